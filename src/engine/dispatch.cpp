@@ -1,0 +1,188 @@
+#include "engine/dispatch.h"
+
+#include <array>
+#include <unordered_map>
+
+#include "engine/errors.h"
+#include "engine/machine.h"
+#include "engine/statements.h"
+
+namespace tarn::engine {
+
+namespace {
+
+void st_comment(Machine&) {}
+
+namespace d = tarn::data;
+namespace w = tarn::window;
+namespace e = tarn::events;
+
+constexpr bool G = true;   // guarded: needs the script window
+constexpr bool F = false;
+
+constexpr std::array<Keyword, 78> keywords{{
+    {"WIN", w::st_win, F},
+    {"TIMERON", e::st_timeron, G},
+    {"TIMEROFF", e::st_timeroff, G},
+    {"MAINCOLOR", w::st_maincolor, G},
+    {"SETWINCAPTION", w::st_setwincaption, G},
+    {"SETWINSIZE", w::st_setwinsize, F},
+    {"SETCONTROLSIZE", w::st_setcontrolsize, G},
+    {"FRONTCOLOR", w::st_frontcolor, G},
+    {"BACKCOLOR", w::st_backcolor, G},
+    {"FILLCOLOR", w::st_fillcolor, G},
+    {"GETLINECOUNT", e::st_getlinecount, G},
+    {"GETLINE", e::st_getline, G},
+    {"LOADIMAGE@STARTPATH", w::st_loadimage_startpath, G},
+    {"SHOWIMAGE", w::st_showimage, G},
+    {"GETAREASIZE", e::st_getareasize, G},
+    {"GETSTATE", e::st_getstate, G},
+    {"IF", st_if, F},
+    {"ENDIF", st_endif, F},
+    {"ELSE", st_else, F},
+    {"GOSUB", st_gosub, F},
+    {"RETURN", st_return, F},
+    {"FOR", st_for, F},
+    {"NEXT", st_next, F},
+    {"'", st_comment, F},
+    {"SETDECIMALS", d::st_setdecimals, F},
+    {"PRINT", w::st_print, F},
+    {"DEFNUM", d::st_defnum, F},
+    {"DEFINT", d::st_defint, F},
+    {"DEFSTR", d::st_defstr, F},
+    {"DEFLSTR", d::st_deflstr, F},
+    {"DEFFILE", d::st_deffile, F},
+    {"OPENFILE", d::st_openfile, F},
+    {"WRITEFILE", d::st_writefile, F},
+    {"READFILE", d::st_readfile, F},
+    {"READSTRING", d::st_readstring, F},
+    {"CLOSEFILE", d::st_closefile, F},
+    {"LET", d::st_let, F},
+    {"CONVERT", d::st_convert, F},
+    {"SETNUMDIM", d::st_setnumdim, F},
+    {"GETNUMDIM", d::st_getnumdim, F},
+    {"SETSTRDIM", d::st_setstrdim, F},
+    {"GETSTRDIM", d::st_getstrdim, F},
+    {"PSET", w::st_pset, F},
+    {"SETPOS", w::st_setpos, F},
+    {"LINETO", w::st_lineto, F},
+    {"LINE", w::st_line, F},
+    {"RECT", w::st_rect, F},
+    {"CIRCLE", w::st_circle, F},
+    {"WCONTROL", w::st_wcontrol, G},
+    {"CREATEMENU", e::st_createmenu, G},
+    {"CREATEPOPUPMENU", e::st_createpopupmenu, G},
+    {"ADDMENUITEM", e::st_addmenuitem, G},
+    {"ADDMENU", e::st_addmenu, G},
+    {"SETMENU", e::st_setmenu, G},
+    {"ADDLVCOLUMN", e::st_addlvcolumn, G},
+    {"ADDLVITEM", e::st_addlvitem, G},
+    {"ADDLVTEXT", e::st_addlvtext, G},
+    {"GETLVTEXT", e::st_getlvtext, G},
+    {"GETLVSELECTED", e::st_getlvselected, G},
+    {"LVCOLUMNHSIZE", e::st_lvcolumnhsize, G},
+    {"CLEARCONTROL", w::st_clearcontrol, G},
+    {"CONTROLCOLOR", w::st_controlcolor, G},
+    {"SETTEXT", w::st_settext, G},
+    {"GETLONGTEXT", w::st_getlongtext, G},
+    {"SETTEXT@STARTPATH", w::st_settext_startpath, G},
+    {"MAINFONT", w::st_mainfont, G},
+    {"CONTROLFONT", w::st_controlfont, G},
+    {"CONTROLNOTIFY", w::st_controlnotify, G},
+    {"ADDSTRING", e::st_addstring, G},
+    {"GETSTRING", e::st_getstring, G},
+    {"GETSELECTED", e::st_getselected, G},
+    {"GETSCROLLPOSITION", e::st_getscrollposition, G},
+    {"GETTHUMBPOSITION", e::st_getthumbposition, G},
+    {"SETSCROLLRANGE", e::st_setscrollrange, G},
+    {"MESSAGEBOX", e::st_messagebox, F},
+    {"STOP", st_stop, F},
+    {"ENDSUB", st_endsub, F},
+    {"WAIT", st_wait, F},
+}};
+
+constexpr std::size_t longest_keyword = 19;  // "LOADIMAGE@STARTPATH"
+
+// The keywords are all different, so a hash lookup selects what the ordered
+// comparison would.
+const std::unordered_map<std::string_view, const Keyword*>& keyword_index() {
+  static const auto index = [] {
+    std::unordered_map<std::string_view, const Keyword*> map;
+    for (const Keyword& k : keywords) map.emplace(k.text, &k);
+    return map;
+  }();
+  return index;
+}
+
+void dispatch(Machine& m) {
+  const std::string& command = m.words[0];
+  if (const Keyword* k = find_keyword(command)) {
+    if (k->needs_window && !m.run.script_window_open) {
+      fail(m, "Error:Window is not open!");
+      return;
+    }
+    k->run(m);
+    return;
+  }
+  if (m.statement_text().empty()) return;
+  if (command.starts_with('\'') || command.starts_with('/')) return;
+  data::st_let(m);
+}
+
+}  // namespace
+
+std::span<const Keyword> keyword_table() { return keywords; }
+
+// The keywords are ASCII, and locale-aware upper-casing maps no other
+// character onto ASCII, so an ASCII upper-casing selects the same entry.
+const Keyword* find_keyword(std::string_view command_word) {
+  if (command_word.empty() || command_word.size() > longest_keyword) return nullptr;
+  char upper[longest_keyword];
+  for (std::size_t i = 0; i < command_word.size(); ++i) upper[i] = upper_ascii(command_word[i]);
+  const auto& index = keyword_index();
+  auto it = index.find(std::string_view(upper, command_word.size()));
+  return it == index.end() ? nullptr : it->second;
+}
+
+void fetch_line(Machine& m, int index) {
+  m.layer.source_line(index, m.fetch_buffer);
+  clean_line(m.fetch_buffer, m.lines.slot(index));
+}
+
+void split_words(Machine& m, int index) { split_text(m.lines.slot(index), m.words); }
+
+void run_script(Machine& m) {
+  RunState& r = m.run;
+  r.line_count = m.layer.source_line_count();
+  r.current_line = r.start_line;
+  while (r.current_line <= r.line_count) {
+    fetch_line(m, r.current_line);
+    if (r.skip_flag) {
+      const std::string_view head = first_field(m.statement_text());
+      if (!equals_upper(head, "ENDIF") && !equals_upper(head, "ELSE")) {
+        ++r.current_line;
+        continue;
+      }
+      r.skip_flag = false;
+    }
+    // A true single-line IF rewrites the statement text and asks for it to be
+    // split and dispatched again on the same line.
+    do {
+      r.redispatch = false;
+      split_words(m, r.current_line);
+      dispatch(m);
+    } while (r.redispatch && !r.error_flag && !r.failure_reported);
+    if (r.run_ended || r.error_flag || r.failure_reported) {
+      r.run_ended = false;
+      return;
+    }
+    ++r.current_line;
+  }
+  m.words.clear();
+}
+
+void not_built(Machine& m, std::string_view keyword) {
+  fail_named(m, "Error:Statement not available yet!", keyword);
+}
+
+}  // namespace tarn::engine

@@ -1,0 +1,32 @@
+// The interpreter's whole state: one object, built fresh for every test case.
+#pragma once
+
+#include "data/variables.h"
+#include "engine/line_source.h"
+#include "engine/run_state.h"
+#include "platform/window_layer.h"
+#include "window/script_window.h"
+
+namespace tarn {
+
+struct Machine {
+  explicit Machine(platform::WindowLayer& window_layer) : layer(window_layer) {}
+  Machine(const Machine&) = delete;
+  Machine& operator=(const Machine&) = delete;
+
+  platform::WindowLayer& layer;
+  engine::RunState run;
+  engine::LineTable lines;
+  engine::StatementWords words;
+  data::VariableStore vars;
+  window::ScriptWindow script_window;
+
+  // Scratch for the line source, reused so fetching a line does not allocate.
+  std::string fetch_buffer;
+
+  // The raw statement text: the cleaned text of the line being executed.
+  std::string& statement_text() { return lines.slot(run.current_line); }
+  const std::string& word(int k) const { return words[k]; }
+};
+
+}  // namespace tarn

@@ -1,0 +1,48 @@
+// The execution state shared by every run of the program.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace tarn::engine {
+
+// Room of the call and loop tables: depths 1..max are usable.
+constexpr int max_gosub_depth = 999;
+constexpr int max_for_depth = 15;
+
+struct RunState {
+  std::int32_t current_line = 0;
+  std::int32_t line_count = 0;
+  std::int32_t start_line = 0;
+  bool wait_reached = false;
+  // Set by a failing statement, and the found/not-found result of lookups.
+  bool error_flag = false;
+  // Set by report_error: once a message was shown the statement's run ends,
+  // whatever later lookups in the same statement do to error_flag.
+  bool failure_reported = false;
+  bool skip_flag = false;
+  bool script_window_open = false;
+  bool keep_running = false;
+  // Set by ENDSUB and WAIT: the run returns after the statement.
+  bool run_ended = false;
+  // Set by a true single-line IF: the rewritten statement text runs next.
+  bool redispatch = false;
+  std::string error_text;
+
+  // Subroutine calls.
+  std::int32_t gosub_depth = 0;
+  std::array<std::int32_t, max_gosub_depth + 1> return_lines{};
+  std::array<std::int32_t, max_gosub_depth + 1> sub_lines{};
+  std::string gosub_target;
+
+  // Open loops, indexed by depth (slot 0 unused).
+  std::int32_t for_depth = 0;
+  std::array<std::string, max_for_depth + 1> for_variable{};
+  std::array<std::int32_t, max_for_depth + 1> for_line{};
+  std::array<std::int32_t, max_for_depth + 1> for_counter{};
+  std::array<std::int32_t, max_for_depth + 1> for_limit{};
+  std::array<std::int32_t, max_for_depth + 1> for_step{};
+};
+
+}  // namespace tarn::engine

@@ -1,0 +1,21 @@
+// The script's one window.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/window_layer.h"
+
+namespace tarn::window {
+
+struct ScriptWindow {
+  platform::WindowHandle window = platform::no_window;
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::uint32_t style = 0;
+  std::string caption;  // for the next opening; emptied when the window opens
+};
+
+}  // namespace tarn::window

@@ -1,0 +1,72 @@
+// The run loop, dispatch, comments, the window guard, STOP and error lines.
+#include <gtest/gtest.h>
+
+#include "engine/dispatch.h"
+#include "script_harness.h"
+
+namespace tarn::test {
+namespace {
+
+class EngineScripts : public ::testing::TestWithParam<ScriptCase> {};
+TEST_P(EngineScripts, Run) { expect_case(GetParam()); }
+
+const char* const msg = "MESSAGEBOX \"t\" & \"reached\"";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EngineScripts,
+    ::testing::Values(
+        ScriptCase{"stop_on_third_line", "DEFNUM a\n\nSTOP\nMESSAGEBOX \"t\" & \"after\"",
+                   {"[Error] Message:Program STOP!,line: 3"}, 1},
+        ScriptCase{"stop_ignores_its_words", "stop now please", {"[Error] Message:Program STOP!,line: 1"}, 1},
+        ScriptCase{"empty_script", "", {}, 0},
+        ScriptCase{"comments_of_every_shape",
+                   std::string("'\n'0-//color 1\n//\n/x = 5\n  ' indented\n'resistor colors\n") + msg,
+                   {"[t] reached"}, 0},
+        ScriptCase{"keywords_in_any_case", "MessageBox \"a\" & \"1\"\nmessagebox \"b\" & \"2\"",
+                   {"[a] 1", "[b] 2"}, 0},
+        ScriptCase{"window_guard_names_the_line", "DEFNUM a\n\n\n\nSETTEXT 100 \"x\"\nSTOP",
+                   {"[Error] Error:Window is not open!,line: 5"}, 1},
+        ScriptCase{"guard_runs_before_the_statement", "TIMERON\nSTOP", {"[Error] Error:Window is not open!,line: 1"}, 1},
+        ScriptCase{"whole_word_keywords_only", "LINETOX 1 2", {"[Error] Error:Statement not available yet!'LET',line: 1"}, 1},
+        ScriptCase{"indented_and_trailing_blanks", std::string("   \t") + msg + "   ", {"[t] reached"}, 0},
+        ScriptCase{"tab_after_keyword_is_no_keyword", "STOP\t1", {"[Error] Error:Statement not available yet!'LET',line: 1"},
+                   1},
+        ScriptCase{"last_line_without_break_runs", std::string("DEFNUM a\r\n") + msg, {"[t] reached"}, 0},
+        ScriptCase{"cr_only_line_ends", std::string("DEFNUM a\rSTOP\r") + msg, {"[Error] Message:Program STOP!,line: 2"}, 1},
+        ScriptCase{"wait_ends_the_main_part", std::string("WAIT\n") + msg, {}, 0},
+        ScriptCase{"endsub_ends_the_run", std::string("ENDSUB\n") + msg, {}, 0},
+        ScriptCase{"zero_byte_ends_the_text", std::string("DEFNUM a\n") + '\0' + "STOP", {}, 0}),
+    case_name<::testing::TestParamInfo<ScriptCase>>);
+
+TEST(KeywordTable, SeventyEightEntriesFortyGuarded) {
+  const auto table = engine::keyword_table();
+  ASSERT_EQ(table.size(), 78u);
+  int guarded = 0;
+  for (const auto& k : table) guarded += k.needs_window;
+  EXPECT_EQ(guarded, 40);
+  EXPECT_EQ(table.front().text, "WIN");
+  EXPECT_EQ(table[23].text, "'");
+  EXPECT_EQ(table.back().text, "WAIT");
+  EXPECT_EQ(engine::find_keyword("wControl"), &table[48]);
+  EXPECT_EQ(engine::find_keyword("LOADIMAGE@STARTPATHX"), nullptr);
+}
+
+TEST(RunLoop, StartBeyondTheTextRunsNothing) {
+  ScriptRun run;
+  run.layer.set_source_text("STOP");
+  run.machine.run.start_line = 5;
+  engine::run_script(run.machine);
+  EXPECT_TRUE(run.layer.message_boxes().empty());
+  EXPECT_FALSE(run.machine.run.error_flag);
+}
+
+TEST(RunLoop, WaitRecordsItsLine) {
+  ScriptRun run;
+  run.run("DEFNUM a\nWAIT\nSTOP");
+  EXPECT_TRUE(run.machine.run.wait_reached);
+  EXPECT_EQ(run.machine.run.current_line, 1);
+  EXPECT_EQ(run.machine.run.start_line, 2);  // startup moves on to the line after WAIT
+}
+
+}  // namespace
+}  // namespace tarn::test

@@ -1,0 +1,96 @@
+// The tarn command line: arguments, exit statuses, output lines.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string output;  // standard output and standard error together
+};
+
+Outcome tarn(const std::string& args) {
+  const std::string command = std::string(TARN_BINARY) + " " + args + " 2>&1";
+  Outcome o;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return o;
+  std::array<char, 4096> buf{};
+  while (std::fgets(buf.data(), static_cast<int>(buf.size()), pipe)) o.output += buf.data();
+  const int raw = pclose(pipe);
+  o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return o;
+}
+
+class TarnCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("tarn_cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::string write(const std::string& name, const std::string& text) {
+    const auto path = dir_ / name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path.string();
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(TarnCli, StopPrintsItsBoxAndExitsOne) {
+  const auto script = write("s.rvo", "DEFNUM a\r\nMESSAGEBOX \"Hi\" & \"two  words\"\r\nSTOP\r\n");
+  const Outcome o = tarn("run " + script);
+  EXPECT_EQ(o.output, "[Hi] two  words\n[Error] Message:Program STOP!,line: 3\n");
+  EXPECT_EQ(o.status, 1);
+}
+
+TEST_F(TarnCli, NormalEndExitsZero) {
+  const auto script = write("ok.rvo", "MESSAGEBOX \"a\" & \"b\"\n");
+  const auto events = write("ev.txt", "# events for a script without a window\nclick 100\nkey F5  # a comment\n");
+  const Outcome o = tarn("run " + script + " --events " + events);
+  EXPECT_EQ(o.output, "[a] b\n");
+  EXPECT_EQ(o.status, 0);
+}
+
+TEST_F(TarnCli, UsageErrorsExitTwo) {
+  const auto script = write("ok.rvo", "STOP\n");
+  const auto bad_events = write("bad.txt", "click 100\n\nfrobnicate 3\n");
+  const auto bad_key = write("key.txt", "key F13\n");
+  const auto bad_number = write("num.txt", "click x\n");
+  const struct {
+    std::string args;
+    std::string expected;  // a piece the message must hold
+  } cases[] = {
+      {"", "no command"},
+      {"frob", "unknown command 'frob'"},
+      {"run", "no script"},
+      {"run " + (dir_ / "missing.rvo").string(), "missing.rvo: cannot be read"},
+      {"run " + dir_.string(), "is a directory"},
+      {"run " + script + " --bogus", "unknown option '--bogus'"},
+      {"run " + script + " --events", "needs a file name"},
+      {"run " + script + " --events " + bad_events, "bad.txt:3: unknown event 'frobnicate'"},
+      {"run " + script + " --events " + bad_key, "key.txt:1: unknown key name 'F13'"},
+      {"run " + script + " --events " + bad_number, "num.txt:1: 'x' is not a whole number"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = tarn(c.args);
+    EXPECT_EQ(o.status, 2) << c.args;
+    EXPECT_NE(o.output.find(c.expected), std::string::npos) << c.args << "\n" << o.output;
+    EXPECT_EQ(o.output.find("[Error]"), std::string::npos) << "nothing runs: " << c.args;
+  }
+}
+
+TEST_F(TarnCli, HelpDocumentsExitStatuses) {
+  const Outcome o = tarn("--help");
+  EXPECT_EQ(o.status, 0);
+  EXPECT_NE(o.output.find("Exit status"), std::string::npos);
+  EXPECT_NE(o.output.find("--events"), std::string::npos);
+}
+
+}  // namespace

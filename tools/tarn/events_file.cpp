@@ -1,0 +1,165 @@
+#include "events_file.h"
+
+#include <charconv>
+#include <sstream>
+#include <string_view>
+
+#include "events/key_names.h"
+
+namespace tarn::tool {
+
+namespace {
+
+using platform::Event;
+using platform::headless::ScriptedInput;
+namespace kind = platform::event_kind;
+
+std::vector<std::string_view> fields_of(std::string_view line) {
+  std::vector<std::string_view> fields;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    if (i >= line.size()) break;
+    std::size_t j = i;
+    while (j < line.size() && line[j] != ' ' && line[j] != '\t') ++j;
+    fields.push_back(line.substr(i, j - i));
+    i = j;
+  }
+  return fields;
+}
+
+bool to_int(std::string_view s, int& out) {
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && end == s.data() + s.size();
+}
+
+// The line's own parser: fills input or returns the reason it cannot.
+class LineParser {
+ public:
+  explicit LineParser(std::vector<std::string_view> f) : f_(std::move(f)) {}
+
+  std::string parse(std::string_view raw, ScriptedInput& in);
+
+ private:
+  std::string ints(std::size_t min, std::size_t max, std::vector<int>& out) const {
+    const std::size_t given = f_.size() - 1;
+    if (given < min || given > max) {
+      return "'" + std::string(f_[0]) + "' takes " +
+             (min == max ? std::to_string(min) : std::to_string(min) + " or " + std::to_string(max)) +
+             " number" + (max == 1 ? "" : "s");
+    }
+    for (std::size_t i = 1; i < f_.size(); ++i) {
+      int v = 0;
+      if (!to_int(f_[i], v)) return "'" + std::string(f_[i]) + "' is not a whole number";
+      out.push_back(v);
+    }
+    return {};
+  }
+
+  std::vector<std::string_view> f_;
+};
+
+struct Simple {
+  std::string_view name;
+  int kind;
+  int fields;  // numbers after the name
+  enum Shape { control, control_code, menu, none, point, scroll, size } shape;
+};
+
+constexpr Simple simple_events[] = {
+    {"click", kind::control_notify, 1, Simple::control},
+    {"dblclick", kind::control_notify, 1, Simple::control},
+    {"notify", kind::control_notify, 2, Simple::control_code},
+    {"menu", kind::menu_pick, 1, Simple::menu},
+    {"timer", kind::timer, 0, Simple::none},
+    {"close", kind::close_request, 0, Simple::none},
+    {"mousemove", kind::mouse_move, 2, Simple::point},
+    {"leftdown", kind::left_down, 2, Simple::point},
+    {"leftup", kind::left_up, 2, Simple::point},
+    {"rightdown", kind::right_down, 2, Simple::point},
+    {"rightup", kind::right_up, 2, Simple::point},
+    {"vscroll", kind::vscroll, 1, Simple::scroll},
+    {"hscroll", kind::hscroll, 1, Simple::scroll},
+    {"size", kind::size_change, 2, Simple::size},
+};
+
+std::string LineParser::parse(std::string_view raw, ScriptedInput& in) {
+  const std::string_view name = f_[0];
+  std::vector<int> n;
+  for (const Simple& s : simple_events) {
+    if (name != s.name) continue;
+    const std::size_t max = s.shape == Simple::scroll ? 2 : static_cast<std::size_t>(s.fields);
+    if (auto why = ints(static_cast<std::size_t>(s.fields), max, n); !why.empty()) return why;
+    Event& e = in.event;
+    e.kind = s.kind;
+    switch (s.shape) {
+      case Simple::control: e.control_id = n[0]; e.notify_code = name == "dblclick" ? 2 : 0; break;
+      case Simple::control_code: e.control_id = n[0]; e.notify_code = n[1]; break;
+      case Simple::menu: e.menu_id = n[0]; break;
+      case Simple::none: break;
+      case Simple::point: e.x = n[0]; e.y = n[1]; break;
+      case Simple::scroll: e.code = n[0]; e.control_id = n.size() > 1 ? n[1] : 0; break;
+      case Simple::size: e.x = n[0]; e.y = n[1]; break;
+    }
+    return {};
+  }
+  if (name == "key") {
+    if (f_.size() != 2) return "'key' takes one key name, such as F5, A, N0 or ENTER";
+    const auto vk = events::virtual_key_of("<" + std::string(f_[1]) + ">");
+    if (!vk) return "unknown key name '" + std::string(f_[1]) + "'";
+    in.event.kind = kind::key_down;
+    in.event.code = *vk;
+    return {};
+  }
+  if (name == "type") {
+    if (f_.size() < 2 || !to_int(f_[1], in.control_id)) return "'type' takes a control id and a text";
+    in.type = ScriptedInput::Type::type_text;
+    // The text is everything after the id and one blank, blanks included.
+    const std::size_t id_end = static_cast<std::size_t>(f_[1].data() - raw.data()) + f_[1].size();
+    in.text = id_end < raw.size() ? std::string(raw.substr(id_end + 1)) : std::string();
+    return {};
+  }
+  if (name == "select" || name == "check") {
+    if (auto why = ints(2, 2, n); !why.empty()) return why;
+    if (name == "check" && n[1] != 0 && n[1] != 1) return "'check' takes 0 or 1 as its state";
+    in.type = name == "select" ? ScriptedInput::Type::select : ScriptedInput::Type::check;
+    in.control_id = n[0];
+    in.value = n[1];
+    return {};
+  }
+  return "unknown event '" + std::string(name) + "'";
+}
+
+}  // namespace
+
+bool parse_events(const std::string& text, std::vector<ScriptedInput>& inputs, EventsFileError& error) {
+  std::istringstream lines(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(lines, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    auto fields = fields_of(line);
+    if (fields.empty() || fields[0].front() == '#') continue;
+    // A field that starts with "#" begins a comment, except inside the text
+    // of a type line, which runs to the end of the line.
+    if (fields[0] != "type") {
+      for (std::size_t i = 1; i < fields.size(); ++i) {
+        if (fields[i].front() == '#') {
+          fields.resize(i);
+          break;
+        }
+      }
+    }
+    ScriptedInput input;
+    const std::string_view raw = std::string_view(line).substr(static_cast<std::size_t>(fields[0].data() - line.data()));
+    if (std::string why = LineParser(std::move(fields)).parse(raw, input); !why.empty()) {
+      error = {number, why};
+      return false;
+    }
+    inputs.push_back(std::move(input));
+  }
+  return true;
+}
+
+}  // namespace tarn::tool

@@ -1,0 +1,75 @@
+// tarn: the command-line tool for script authors.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "run_command.h"
+
+namespace {
+
+constexpr const char* usage_text =
+    "Usage: tarn COMMAND [ARGS]\n"
+    "\n"
+    "Commands:\n"
+    "  run SCRIPT [--events FILE] [--screenshot PNG]\n"
+    "      Run SCRIPT headless. Every message box is answered with OK and printed\n"
+    "      as \"[CAPTION] TEXT\" on standard output (CR, LF and backslash written\n"
+    "      as \\r, \\n and \\\\). After the main part the events of FILE are\n"
+    "      delivered in order; when they run out the window is asked to close.\n"
+    "      --screenshot writes the window's client area as it was when it closed.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     show this text\n"
+    "  --version      show the version\n"
+    "\n"
+    "Exit status:\n"
+    "  0  the program ended normally\n"
+    "  1  the script failed (a failure was reported, or a run ended on a failure)\n"
+    "  2  usage error: bad argument, unreadable file, bad line in the events file\n";
+
+int usage_error(const std::string& message) {
+  std::cerr << "tarn: " << message << "\nTry 'tarn --help'.\n";
+  return tarn::tool::exit_usage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) return usage_error("no command given");
+  const std::string& command = args[0];
+  if (command == "-h" || command == "--help" || command == "help") {
+    std::cout << usage_text;
+    return 0;
+  }
+  if (command == "--version") {
+    std::cout << "tarn 0.1\n";
+    return 0;
+  }
+  if (command == "run") {
+    tarn::tool::RunOptions options;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+      const std::string& a = args[i];
+      if (a == "-h" || a == "--help") {
+        std::cout << usage_text;
+        return 0;
+      }
+      if (a == "--events" || a == "--screenshot") {
+        if (i + 1 >= args.size()) return usage_error("option " + a + " needs a file name");
+        (a == "--events" ? options.events_path : options.screenshot_path) = args[++i];
+      } else if (a.starts_with("-") && a != "-") {
+        return usage_error("unknown option '" + a + "'");
+      } else if (options.script_path.empty()) {
+        options.script_path = a;
+      } else {
+        return usage_error("more than one script given ('" + a + "')");
+      }
+    }
+    if (options.script_path.empty()) return usage_error("run: no script given");
+    return tarn::tool::run_command(options, std::cout, std::cerr);
+  }
+  return usage_error("unknown command '" + command + "'");
+}
