@@ -82,6 +82,9 @@ class WindowLayer {
   virtual void source_line(int index, std::string& out) = 0;
   virtual void set_source_text(const std::string& text) = 0;
   virtual std::string source_text() = 0;
+  // Changes whenever the text changes, so indexes built over the text know
+  // when to rebuild.
+  virtual std::uint64_t source_revision() = 0;
 
   // Windows. The create event reaches the handler before open_window returns.
   virtual WindowHandle open_window(const WindowSpec& spec, Handler handler) = 0;

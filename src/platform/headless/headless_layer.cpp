@@ -23,6 +23,7 @@ int HeadlessWindow::client_height() const {
 // Like an edit control: every line break (CR LF, LF or a lone CR) ends a line,
 // and the text after the last break is a line too, so the count is at least 1.
 void HeadlessLayer::set_source_text(const std::string& text) {
+  ++source_revision_;
   lines_.clear();
   std::string line;
   for (std::size_t i = 0; i < text.size(); ++i) {

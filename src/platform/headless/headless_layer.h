@@ -55,6 +55,7 @@ class HeadlessLayer final : public WindowLayer {
   void source_line(int index, std::string& out) override;
   void set_source_text(const std::string& text) override;
   std::string source_text() override;
+  std::uint64_t source_revision() override { return source_revision_; }
 
   WindowHandle open_window(const WindowSpec& spec, Handler handler) override;
   void close_window(WindowHandle window) override;
@@ -89,6 +90,7 @@ class HeadlessLayer final : public WindowLayer {
   Picture picture_of(const HeadlessWindow& w) const;
 
   std::vector<std::string> lines_{std::string()};
+  std::uint64_t source_revision_ = 0;
   std::map<WindowHandle, HeadlessWindow> windows_;
   WindowHandle next_handle_ = 1;
   std::deque<ScriptedInput> inputs_;
