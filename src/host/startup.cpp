@@ -19,6 +19,8 @@ void run_program(Machine& m, const std::string& text) {
   do {
     if (!m.layer.wait()) break;
   } while (m.run.keep_running);
+  // The program is over: nothing a script wrote may be lost.
+  m.layer.close_all_files();
 }
 
 bool ended_in_failure(const Machine& m) { return m.run.failure_reported || m.run.error_flag; }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace tarn::platform {
 
@@ -46,6 +47,10 @@ struct Event {
 };
 
 using Handler = std::function<void(WindowHandle, const Event&)>;
+
+// An open text file of the layer. 0 is "no file".
+using FileHandle = std::int32_t;
+constexpr FileHandle no_file = 0;
 
 // Flag bits of open_window beyond the Win32 style bits.
 namespace window_flag {
@@ -103,6 +108,22 @@ class WindowLayer {
   virtual std::uint32_t tick_count() = 0;
   // The program's directory, with its trailing separator.
   virtual std::string start_directory() = 0;
+
+  // Text files. Opening reports failure only as no_file; the other operations
+  // do nothing on no_file or a handle that is not open.
+  // An existing file, read access, shared for reading and writing.
+  virtual FileHandle open_file_for_reading(const std::string& path) = 0;
+  // Created, or emptied if it exists; read and write access, shared for reading.
+  virtual FileHandle create_file_for_writing(const std::string& path) = 0;
+  // False when nothing could be written (not open, or open for reading only).
+  virtual bool write_file(FileHandle file, std::string_view bytes) = 0;
+  // The characters up to the next CR LF, lone CR or lone LF, without it, whole
+  // however long. False at the end of the file or when nothing can be read.
+  virtual bool read_file_line(FileHandle file, std::string& line) = 0;
+  virtual bool file_at_end(FileHandle file) = 0;
+  virtual void close_file(FileHandle file) = 0;
+  // Called when the program ends: whatever was written is in the files.
+  virtual void close_all_files() = 0;
 };
 
 }  // namespace tarn::platform

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <map>
@@ -67,6 +68,14 @@ class HeadlessLayer final : public WindowLayer {
   std::uint32_t tick_count() override;
   std::string start_directory() override;
 
+  FileHandle open_file_for_reading(const std::string& path) override;
+  FileHandle create_file_for_writing(const std::string& path) override;
+  bool write_file(FileHandle file, std::string_view bytes) override;
+  bool read_file_line(FileHandle file, std::string& line) override;
+  bool file_at_end(FileHandle file) override;
+  void close_file(FileHandle file) override;
+  void close_all_files() override;
+
   // Test and tool side.
   void set_start_directory(std::string directory) { start_directory_ = std::move(directory); }
   void queue_input(ScriptedInput input) { inputs_.push_back(std::move(input)); }
@@ -98,6 +107,18 @@ class HeadlessLayer final : public WindowLayer {
   std::function<void(const RecordedBox&)> box_observer_;
   std::string start_directory_ = "./";
   Picture closed_picture_;
+
+  struct OpenFile {
+    std::FILE* stream = nullptr;
+    bool writable = false;
+  };
+  FileHandle add_file(std::FILE* stream, bool writable);
+  OpenFile* file(FileHandle handle);
+  std::map<FileHandle, OpenFile> files_;
+  FileHandle next_file_ = 1;
+
+ public:
+  ~HeadlessLayer() override { close_all_files(); }
 };
 
 }  // namespace tarn::platform::headless
