@@ -1,5 +1,8 @@
 #include "engine/line_source.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace tarn::engine {
 
 const std::string LineTable::empty_;
@@ -22,6 +25,12 @@ void StatementWords::clear() {
 
 namespace {
 bool is_blank_or_tab(char c) { return c == ' ' || c == '\t'; }
+
+// Overwrites target with text without the general replace path of assign.
+void copy_into(std::string& target, std::string_view text) {
+  target.resize(text.size());
+  if (!text.empty()) std::memcpy(target.data(), text.data(), text.size());
+}
 }  // namespace
 
 std::string_view trim_blanks(std::string_view text) {
@@ -47,22 +56,36 @@ bool equals_upper(std::string_view word, std::string_view upper_text) {
   return true;
 }
 
+// Runs for every executed line: one pass over the text, and words are
+// overwritten in place rather than emptied first.
 void split_text(std::string_view text, StatementWords& words) {
-  words.clear();
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
+  const char* start = begin;
+  int k = 0;
   int blanks = 0;
-  for (char c : text) blanks += (c == ' ');
-  words.count = blanks + 1;
-  std::size_t start = 0;
-  for (int k = 0; k < words.count && k < stored_words; ++k) {
-    if (start > text.size()) break;
-    std::size_t end = text.find(' ', start);
+  for (; k < stored_words; ++k) {
+    const char* blank = start;
+    while (blank < end && *blank != ' ') ++blank;  // words are short: a plain loop beats memchr
+    if (blank == end) blank = nullptr;
     // A blank in the first column gives no positive end: the word runs to the end.
-    if (end == std::string_view::npos || end == 0) end = text.size();
-    auto w = trim_blanks(text.substr(start, end - start));
+    if (blank == begin) blank = nullptr;
+    auto w = trim_blanks(std::string_view(start, static_cast<std::size_t>((blank ? blank : end) - start)));
     if (w.size() > word_field) w = w.substr(0, word_field);
-    words.word[static_cast<std::size_t>(k)].assign(w);
-    start = end + 1;
+    copy_into(words.word[static_cast<std::size_t>(k)], w);
+    if (!blank) {
+      ++k;
+      break;
+    }
+    ++blanks;
+    start = blank + 1;
   }
+  if (k == stored_words) blanks += static_cast<int>(std::count(start, end, ' '));
+  for (; k < word_slots; ++k) {
+    std::string& w = words.word[static_cast<std::size_t>(k)];
+    if (!w.empty()) w.clear();
+  }
+  words.count = blanks + 1;
 }
 
 std::string_view first_field(std::string_view text) {
