@@ -16,20 +16,12 @@ namespace tarn::engine {
 bool find_sub(Machine& m) {
   RunState& r = m.run;
   r.error_flag = true;
-  for (int k = 0; k <= r.line_count; ++k) {
-    m.layer.source_line(k, m.fetch_buffer);
-    std::string_view raw = m.fetch_buffer;
-    if (raw.size() >= 2) raw.remove_suffix(2);
-    std::string& slot = m.lines.slot(k);
-    slot.assign(raw);
-    const TwoFields f = scan_fields(slot);
-    if (f.first == "SUB" && f.second == r.gosub_target) {
-      r.sub_lines[static_cast<std::size_t>(r.gosub_depth)] = k;
-      r.error_flag = false;
-      return true;
-    }
-  }
-  return false;
+  const int k = r.text_index.sub_line(m.layer, r.gosub_target);
+  // The search covers the lines up to the count the run started with.
+  if (k == TextIndex::none || k > r.line_count) return false;
+  r.sub_lines[static_cast<std::size_t>(r.gosub_depth)] = k;
+  r.error_flag = false;
+  return true;
 }
 
 // GOSUB name

@@ -1,4 +1,4 @@
-// The subroutine search shared by GOSUB and its tests.
+// The subroutine search of GOSUB.
 #pragma once
 
 namespace tarn {
