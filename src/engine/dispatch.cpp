@@ -156,15 +156,18 @@ void run_script(Machine& m) {
   r.line_count = m.layer.source_line_count();
   r.current_line = r.start_line;
   while (r.current_line <= r.line_count) {
-    fetch_line(m, r.current_line);
     if (r.skip_flag) {
-      const std::string_view head = first_field(m.statement_text());
-      if (!equals_upper(head, "ENDIF") && !equals_upper(head, "ELSE")) {
-        ++r.current_line;
-        continue;
+      // Nothing of a skipped line runs, so the run moves straight on to the
+      // next ELSE or ENDIF line, which ends the skip and runs.
+      const int next = r.text_index.next_block_end(m.layer, r.current_line);
+      if (next == TextIndex::none || next > r.line_count) {
+        r.current_line = r.line_count + 1;
+        break;
       }
+      r.current_line = next;
       r.skip_flag = false;
     }
+    fetch_line(m, r.current_line);
     // A true single-line IF rewrites the statement text and asks for it to be
     // split and dispatched again on the same line.
     do {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/text_index.h"
+
 namespace tarn::engine {
 
 // Room of the call and loop tables: depths 1..max are usable.
@@ -43,6 +45,9 @@ struct RunState {
   std::array<std::int32_t, max_for_depth + 1> for_counter{};
   std::array<std::int32_t, max_for_depth + 1> for_limit{};
   std::array<std::int32_t, max_for_depth + 1> for_step{};
+
+  // The SUB lines and the ELSE/ENDIF lines of the current text.
+  TextIndex text_index;
 };
 
 }  // namespace tarn::engine

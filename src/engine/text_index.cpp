@@ -1,0 +1,43 @@
+#include "engine/text_index.h"
+
+#include <algorithm>
+
+#include "engine/line_source.h"
+#include "platform/window_layer.h"
+
+namespace tarn::engine {
+
+void TextIndex::refresh(platform::WindowLayer& layer) {
+  const std::uint64_t revision = layer.source_revision();
+  if (built_ && revision == revision_) return;
+  block_ends_.clear();
+  subs_.clear();
+  // Lines at or past the count read as empty and match nothing.
+  const int count = layer.source_line_count();
+  for (int k = 0; k < count; ++k) {
+    layer.source_line(k, line_);
+    std::string_view raw = line_;
+    if (raw.size() >= 2) raw.remove_suffix(2);
+    const TwoFields f = scan_fields(raw);
+    if (f.first == "SUB") subs_.emplace(std::string(f.second), k);  // a later line of a name is never chosen
+    clean_line(line_, cleaned_);
+    const std::string_view head = first_field(cleaned_);
+    if (equals_upper(head, "ENDIF") || equals_upper(head, "ELSE")) block_ends_.push_back(k);
+  }
+  built_ = true;
+  revision_ = revision;
+}
+
+int TextIndex::next_block_end(platform::WindowLayer& layer, int from) {
+  refresh(layer);
+  const auto it = std::lower_bound(block_ends_.begin(), block_ends_.end(), from);
+  return it == block_ends_.end() ? none : *it;
+}
+
+int TextIndex::sub_line(platform::WindowLayer& layer, std::string_view name) {
+  refresh(layer);
+  const auto it = subs_.find(name);
+  return it == subs_.end() ? none : it->second;
+}
+
+}  // namespace tarn::engine

@@ -1,0 +1,42 @@
+// What the subroutine search and the skipping of false blocks look for in the
+// text, found once per version of the text instead of line by line each time.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/variables.h"
+
+namespace tarn::platform {
+class WindowLayer;
+}
+
+namespace tarn::engine {
+
+class TextIndex {
+ public:
+  static constexpr int none = -1;
+
+  // The first line at or after `from` whose first field, cleaned and
+  // upper-cased, is ELSE or ENDIF; none if there is no such line.
+  int next_block_end(platform::WindowLayer& layer, int from);
+
+  // The first line whose first field is exactly "SUB" and whose second field
+  // is exactly name, read without removing leading blanks; none if no line is.
+  int sub_line(platform::WindowLayer& layer, std::string_view name);
+
+ private:
+  // Rebuilds when the layer's text changed since the last build.
+  void refresh(platform::WindowLayer& layer);
+
+  bool built_ = false;
+  std::uint64_t revision_ = 0;
+  std::vector<int> block_ends_;  // ascending
+  data::NameMap<int> subs_;      // the first line of each name
+  std::string line_;             // scratch for the fetch
+  std::string cleaned_;
+};
+
+}  // namespace tarn::engine
