@@ -1,11 +1,351 @@
-// Statements not built yet: each fails plainly, naming itself.
+// LET and the assignment without a keyword, CONVERT and SETDECIMALS.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "data/data_state.h"
+#include "data/expression.h"
+#include "data/number_format.h"
+#include "data/numbers.h"
+#include "data/variables.h"
 #include "engine/dispatch.h"
+#include "engine/errors.h"
+#include "engine/line_source.h"
+#include "engine/machine.h"
 #include "engine/statements.h"
 
 namespace tarn::data {
 
-void st_let(Machine& m) { engine::not_built(m, "LET"); }
-void st_convert(Machine& m) { engine::not_built(m, "CONVERT"); }
-void st_setdecimals(Machine& m) { engine::not_built(m, "SETDECIMALS"); }
+// What an assignment line's text alone decides, kept while the text stays.
+struct LetLine {
+  enum class Shape { no_equals, no_target, assignment };
+
+  std::string text;  // the raw statement text this was made from
+  Shape shape = Shape::assignment;
+  std::string assignment;  // the text after LET, without leading blanks
+  std::string target;
+  std::string expression;  // after the first "=", without leading blanks
+  bool numeric_prepared = false;
+  NumericAssignment numeric;
+};
+
+DataState::DataState() = default;
+DataState::~DataState() = default;
+
+void clear_variables(Machine& m) {
+  m.vars.clear();
+  m.data.assign_target.clear();
+}
+
+namespace {
+
+std::string_view drop_leading(std::string_view text, std::string_view chars) {
+  const std::size_t start = text.find_first_not_of(chars);
+  return start == std::string_view::npos ? std::string_view() : text.substr(start);
+}
+
+void read_let_line(LetLine& a, const Machine& m, const std::string& text) {
+  a.text = text;
+  std::string_view t = text;
+  if (engine::equals_upper(m.word(0), "LET")) t.remove_prefix(std::min<std::size_t>(3, t.size()));
+  t = drop_leading(t, " \t");
+  a.assignment.assign(t);
+  a.numeric_prepared = false;
+  const std::size_t equals = t.find('=');
+  if (equals == std::string_view::npos) {
+    a.shape = LetLine::Shape::no_equals;
+  } else if (equals == 0) {
+    a.shape = LetLine::Shape::no_target;
+  } else {
+    a.shape = LetLine::Shape::assignment;
+    a.target.assign(engine::trim_blanks(t.substr(0, equals)));
+    a.expression.assign(drop_leading(t.substr(equals + 1), " "));
+  }
+}
+
+LetLine& let_line(Machine& m) {
+  auto& lines = m.data.let_lines;
+  const auto index = static_cast<std::size_t>(std::max(m.run.current_line, 0));
+  if (index >= lines.size()) lines.resize(index + 1);
+  auto& entry = lines[index];
+  const std::string& text = m.statement_text();
+  if (!entry) entry = std::make_unique<LetLine>();
+  if (entry->text != text || entry->text.empty()) read_let_line(*entry, m, text);
+  return *entry;
+}
+
+// The string variable w names, or a reported failure.
+const std::string* operand(Machine& m, const std::string& w) {
+  const std::string* s = find_string(m, w);
+  if (!s) engine::fail_named(m, "Error:String Variable not found!", w);
+  return s;
+}
+
+// The forms below return false once they reported a failure. Quoted text
+// stores into the assignment target; the forms that read word positions store
+// into word 1, which is the target when the line is written LET t$ = ...
+
+// [LET] t$ = "text"
+bool quoted_text(Machine& m, std::string_view text) {
+  const std::size_t open = text.find('"');
+  const std::size_t close = text.find('"', open + 1);
+  if (close == std::string_view::npos) {
+    engine::fail(m, "Error:Invalid String!");
+    return false;
+  }
+  store_string(m, m.data.assign_target, text.substr(open + 1, close - open - 1));
+  return true;
+}
+
+bool store_joined(Machine& m, const std::string& first, std::string_view second) {
+  std::string value = first;
+  value.append(second);
+  value.resize(std::min(value.size(), string_field));  // never past the field
+  store_string(m, m.word(1), value);
+  return true;
+}
+
+// LET t$ = a$ + b$
+bool concatenation(Machine& m) {
+  const std::string* a = operand(m, m.word(3));
+  if (!a) return false;
+  const std::string* b = operand(m, m.word(5));
+  if (!b) return false;
+  return store_joined(m, *a, *b);
+}
+
+// LET t$ = a$ + CRLF
+bool line_break(Machine& m) {
+  const std::string* a = operand(m, m.word(3));
+  if (!a) return false;
+  return store_joined(m, *a, "\r\n");
+}
+
+// LET t$ = CHR$(n): n a literal code or a number variable, taken modulo 256.
+bool character_code(Machine& m) {
+  const std::string& w3 = m.word(3);
+  const std::size_t open = w3.find('(');
+  if (open == std::string::npos || std::string_view(w3).substr(0, open) != "CHR$") return true;
+  const std::size_t close = w3.find(')');
+  const std::string n = w3.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
+  std::int32_t code = 0;
+  if (!n.empty() && n[0] >= '0' && n[0] <= '9') {
+    code = round_to_int(number_from_text(n));
+  } else if (!n.empty() && is_name_starter(n[0])) {
+    const float* v = find_number(m, n);
+    if (!v) {
+      engine::fail_named(m, "Error:Numeric Variable not found!", n);
+      return false;
+    }
+    code = truncate_to_int(*v);
+  } else {
+    return true;
+  }
+  const auto byte = static_cast<std::uint32_t>(code) & 0xFFu;
+  store_string(m, m.word(1), byte == 0 ? std::string() : std::string(1, static_cast<char>(byte)));
+  return true;
+}
+
+// A count, start or length word: a literal or a number variable, truncated.
+bool count_word(Machine& m, const std::string& word, std::int64_t& out) {
+  const NumberWord n = resolve_number_word(m, word);
+  if (n.kind != NumberWord::Kind::literal && n.kind != NumberWord::Kind::variable) {
+    engine::fail_named(m, "Error:Variable not found!", word);
+    return false;
+  }
+  out = truncate_to_int(n.value);
+  return true;
+}
+
+enum class Slice { left, right, middle };
+
+// LET t$ = LEFT$ s$ count | RIGHT$ s$ count | MID$ s$ start length
+bool string_slice(Machine& m, Slice slice) {
+  if (m.word(2) != "=") {
+    engine::fail(m, "Error:Missing equal sign!");
+    return false;
+  }
+  if (m.word(4).empty() || m.word(5).empty() || (slice == Slice::middle && m.word(6).empty())) {
+    engine::fail(m, "Error:Wrong number of parametars!");
+    return false;
+  }
+  const std::string* s = string_argument(m, m.word(4));
+  if (!s) return false;
+  const std::string source = *s;
+  const auto length = static_cast<std::int64_t>(source.size());
+  std::int64_t a = 0;
+  std::int64_t b = 0;
+  if (!count_word(m, m.word(5), a)) return false;
+  if (slice == Slice::middle && !count_word(m, m.word(6), b)) return false;
+  std::string value;
+  if (slice == Slice::middle) {
+    const std::int64_t from = std::max<std::int64_t>(a, 1) - 1;
+    if (from < length) {
+      const std::int64_t take = (b < 0 || from + b > length) ? length - from : b;
+      value = source.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(take));
+    }
+  } else {
+    const auto take = static_cast<std::size_t>(std::clamp<std::int64_t>(a, 0, length));
+    value = slice == Slice::left ? source.substr(0, take) : source.substr(source.size() - take);
+  }
+  store_string(m, m.word(1), value);
+  return true;
+}
+
+// LET t$ = s$: no form of its own; copies when the right-hand side is the
+// one word s$ and that word is written like a name (so literals, quoted text
+// and calls such as chr$(65) still assign nothing).
+bool is_plain_copy(const Machine& m, const LetLine& a) {
+  const std::string& w3 = m.word(3);
+  return m.word(2) == "=" && !w3.empty() && is_name_starter(w3[0]) &&
+         w3.find_first_of("\"(") == std::string::npos && engine::trim_blanks(a.expression) == w3;
+}
+
+bool copy_string(Machine& m) {
+  const std::string* s = operand(m, m.word(3));
+  if (!s) return false;
+  const std::string value = *s;
+  store_string(m, m.word(1), value);
+  return true;
+}
+
+bool assign_string(Machine& m, const LetLine& a) {
+  const std::string_view text = a.assignment;
+  const auto has = [&](char c) { return text.find(c) != std::string_view::npos; };
+  if (has('"') && !has('(') && !has('+')) return quoted_text(m, text);
+
+  const std::string& w3 = m.word(3);
+  const std::string& w4 = m.word(4);
+  if (m.word(5) == "CRLF") {
+    if (w3.find('(') == std::string::npos && w4 == "+") return line_break(m);
+    return true;
+  }
+  bool chosen = false;
+  const bool chr = w3.starts_with("CHR$");
+  if (chr && w4 != "+") {
+    chosen = true;
+    if (!character_code(m)) return false;
+  } else if (!chr && w4 == "+") {
+    chosen = true;
+    if (!concatenation(m)) return false;
+  }
+  std::string form = w3;
+  for (char& c : form) c = engine::upper_ascii(c);
+  // The control-text form comes with the controls.
+  if (form == "GETTEXT") {
+    engine::not_built(m, "GETTEXT");
+    return false;
+  }
+  if (form == "LEFT$") return string_slice(m, Slice::left);
+  if (form == "RIGHT$") return string_slice(m, Slice::right);
+  if (form == "MID$") return string_slice(m, Slice::middle);
+  if (!chosen && is_plain_copy(m, a)) return copy_string(m);
+  return true;
+}
+
+void clear_words(Machine& m, int last) {
+  for (int k = 0; k <= last; ++k) m.words.word[static_cast<std::size_t>(k)].clear();
+}
+
+}  // namespace
+
+// [LET] target = expression   |   [LET] target$ = "text"   |   LET target$ = <string form>
+void st_let(Machine& m) {
+  LetLine& a = let_line(m);
+  if (a.shape == LetLine::Shape::no_equals) return engine::fail(m, "Error(LWNP):Wrong number of parametars!");
+  if (a.shape == LetLine::Shape::no_target) return engine::fail(m, "Error:Variable not exists!");
+  m.data.assign_target = a.target;
+  const auto kind = kind_of(m, a.target);
+  if (!kind) return engine::fail(m, "Error:Variable not found!");
+  bool done = true;
+  if (*kind == VarKind::number) {
+    if (!a.numeric_prepared) {
+      a.numeric.prepare(a.target, a.expression, a.text);
+      a.numeric_prepared = true;
+    }
+    done = a.numeric.run(m);
+  } else if (*kind == VarKind::string) {
+    done = assign_string(m, a);
+  }
+  if (done) m.words.clear();
+}
+
+namespace {
+
+// The text of a VAL source: a string or a long string.
+const std::string* val_source(Machine& m, VarKind kind, const std::string& name) {
+  if (kind == VarKind::string) return find_string(m, name);
+  if (kind == VarKind::long_string) return find_long_string(m, name);
+  return nullptr;
+}
+
+// The digits of a STR$ source: a number or an integer.
+bool str_source(Machine& m, VarKind kind, const std::string& name, std::string& out) {
+  if (kind == VarKind::number) {
+    if (const float* v = find_number(m, name)) {
+      out = format_number(m, *v);
+      return true;
+    }
+  } else if (kind == VarKind::integer) {
+    if (const std::int32_t* v = find_integer(m, name)) {
+      out = " " + std::to_string(*v);
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+// CONVERT target = VAL(source$)   |   CONVERT target$ = STR$(source)
+void st_convert(Machine& m) {
+  const std::string line = m.statement_text();
+  const std::string_view t = drop_leading(std::string_view(line).substr(std::min<std::size_t>(7, line.size())), " ");
+  const std::size_t equals = t.find('=');
+  if (equals == std::string_view::npos) return engine::fail(m, "Error:Equal '=' sign not found!");
+  const std::size_t open = t.find('(');
+  const std::size_t close = t.find(')');
+  const std::string target(engine::trim_blanks(t.substr(0, equals)));
+  std::string function;
+  if (open == std::string_view::npos) {
+    function = engine::trim_blanks(t.substr(equals + 1));
+  } else if (open > equals) {
+    function = engine::trim_blanks(t.substr(equals + 1, open - equals - 1));
+  }
+  std::string source;
+  if (open != std::string_view::npos) {
+    const std::size_t end = (close == std::string_view::npos || close < open) ? t.size() : close;
+    source = engine::trim_blanks(t.substr(open + 1, end - open - 1));
+  }
+
+  m.data.assign_target = target;
+  const auto target_kind = kind_of(m, target);
+  if (!target_kind) return engine::fail_named(m, "Error(VN1):Variable not found!", target);
+  const auto source_kind = kind_of(m, source);
+  if (!source_kind) return engine::fail_named(m, "Error(VN2):Variable Not Found! ", source);
+
+  if (function == "VAL") {
+    if (*target_kind == VarKind::string) return engine::fail_named(m, "Error:Variable Wrong Type! ", target);
+    if (*source_kind == VarKind::number) return engine::fail_named(m, "Error:Variable Wrong Type! ", source);
+    const std::string* text = val_source(m, *source_kind, source);
+    if (!text) return engine::fail_named(m, "Error:Variable Wrong Type! ", source);
+    store_number(m, target, to_single(number_from_text(*text)));
+  } else if (function == "STR$") {
+    if (*target_kind == VarKind::number) return engine::fail_named(m, "Error:Variable Wrong Type! ", target);
+    if (*source_kind == VarKind::string) return engine::fail_named(m, "Error:Variable Wrong Type! ", source);
+    std::string text;
+    if (!str_source(m, *source_kind, source, text)) return engine::fail_named(m, "Error:Variable Wrong Type! ", source);
+    store_string(m, target, text);
+  }
+  clear_words(m, 11);
+}
+
+// SETDECIMALS n   (a literal; at most 40)
+void st_setdecimals(Machine& m) {
+  const std::string& w1 = m.word(1);
+  if (w1.empty()) return;
+  m.data.decimals = std::min(round_to_int(number_from_text(w1)), max_decimals);
+}
 
 }  // namespace tarn::data

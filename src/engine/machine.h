@@ -1,6 +1,7 @@
 // The interpreter's whole state: one object, built fresh for every test case.
 #pragma once
 
+#include "data/data_state.h"
 #include "data/variables.h"
 #include "engine/line_source.h"
 #include "engine/run_state.h"
@@ -19,6 +20,7 @@ struct Machine {
   engine::LineTable lines;
   engine::StatementWords words;
   data::VariableStore vars;
+  data::DataState data;
   window::ScriptWindow script_window;
 
   // Scratch for the line source, reused so fetching a line does not allocate.

@@ -1,0 +1,86 @@
+// The arithmetic of numeric assignments. An expression is split at the
+// operator that binds least, recursively; every step is single precision.
+//
+// Parsing and evaluating are separate so that a line run again costs only its
+// evaluation: the parsed form keeps every lookup and every message of the
+// text, and produces them when evaluated, in the order the text gives them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarn {
+struct Machine;
+}
+
+namespace tarn::data {
+
+// IEEE single precision of a double; out-of-range values become infinite.
+float to_single(double x);
+
+// No ")" before its "(" and as many of each.
+bool parentheses_balanced(std::string_view text);
+
+// An expression as a postfix program: operands are pushed, operators and
+// functions replace the values on top. Running it does the lookups, the
+// checks and the reports of the text in the order the evaluator meets them:
+// left operand, right operand, then the operation.
+class CompiledExpression {
+ public:
+  // line is the raw statement text: STRLEN takes its name from it.
+  void compile(std::string_view expression, std::string_view line);
+  // The value, or false once a failure was reported: then nothing more is
+  // looked up or reported.
+  bool evaluate(Machine& m, float& value);
+
+  enum class Op : std::uint8_t {
+    constant, add, subtract, multiply, divide, power, exponent, variable,
+    unknown_identifier, function, unknown_function, string_length,
+  };
+  enum class Fn : std::uint8_t { negate, log, ln, sqr, exp, abs, sgn, sin, cos, tan, int_part, rnd };
+
+  struct Step {
+    Op op = Op::constant;
+    Fn fn = Fn::negate;
+    float value = 0;
+    std::uint32_t text = 0;  // into texts_: a name, or a function's argument text
+    // A variable's element, while the store's generation is the same.
+    float* address = nullptr;
+    std::uint64_t generation = 0;
+  };
+
+ private:
+  void parse(std::string_view text, std::string_view line);
+  void emit(Op op, std::string_view text = {}, Fn fn = Fn::negate);
+  void emit_constant(float value);
+  bool is_constant(std::size_t from) const;
+
+  std::vector<Step> steps_;
+  std::vector<std::string> texts_;
+  std::vector<float> stack_;
+};
+
+// evaluate_and_store for one expression text, kept while the text stays.
+class NumericAssignment {
+ public:
+  void prepare(std::string_view target, std::string_view expression, std::string_view line);
+  // Stores into the number variable target; false after a reported failure.
+  bool run(Machine& m);
+
+ private:
+  std::string target_name_;
+  std::string expression_;
+  bool balanced_ = true;
+  CompiledExpression compiled_;
+  float* target_ = nullptr;
+  std::uint64_t target_generation_ = 0;
+};
+
+// One-off forms, parsed on each call: the value of text (0 after a reported
+// failure), and evaluate_and_store into the assignment target.
+float evaluate(Machine& m, std::string_view text);
+bool evaluate_and_store(Machine& m, std::string_view expression);
+
+}  // namespace tarn::data
