@@ -1,13 +1,156 @@
-// Statements not built yet: each fails plainly, naming itself.
-#include "engine/dispatch.h"
+// OPENFILE, WRITEFILE, READSTRING, READFILE, CLOSEFILE: sequential text files
+// through file variables. Failures of the file system itself are never
+// reported; a file that did not open simply reads and writes nothing.
+#include <string>
+
+#include "data/variables.h"
+#include "engine/errors.h"
+#include "engine/machine.h"
 #include "engine/statements.h"
 
 namespace tarn::data {
 
-void st_openfile(Machine& m) { engine::not_built(m, "OPENFILE"); }
-void st_writefile(Machine& m) { engine::not_built(m, "WRITEFILE"); }
-void st_readfile(Machine& m) { engine::not_built(m, "READFILE"); }
-void st_readstring(Machine& m) { engine::not_built(m, "READSTRING"); }
-void st_closefile(Machine& m) { engine::not_built(m, "CLOSEFILE"); }
+namespace {
+
+using platform::FileHandle;
+using platform::no_file;
+
+// READFILE appends a line only while the text gathered so far is shorter than
+// this: its buffer of 16,384 characters minus room for one more line.
+constexpr std::size_t read_file_limit = 16384 - 257;
+
+constexpr std::string_view line_end = "\r\n";
+
+// The words 1 to 7 are the ones these statements clear.
+void clear_argument_words(Machine& m) {
+  for (std::size_t k = 1; k <= 7; ++k) m.words.word[k].clear();
+}
+
+// The word count check: words 2 .. last must all be there.
+bool has_words(Machine& m, int last) {
+  for (int k = 2; k <= last; ++k) {
+    if (m.word(k).empty()) {
+      engine::fail(m, "Error:Wrong Number of Parameters!");
+      return false;
+    }
+  }
+  return true;
+}
+
+// The handle field of the file variable named by word 1, or a reported
+// failure (nullptr) when the name is not declared or is of another kind.
+std::int32_t* file_variable(Machine& m) {
+  const std::string& name = m.word(1);
+  const auto kind = kind_of(m, name);
+  if (!kind) {
+    engine::fail_named(m, "Error:Variable Not Found!", name);
+    return nullptr;
+  }
+  if (*kind != VarKind::file) {
+    engine::fail_named(m, "Error:Variable Wrong Type!", name);
+    return nullptr;
+  }
+  return m.vars.file(name);
+}
+
+// One line of the file, cut to a string variable's field. The rest of a
+// longer line is read and dropped, so every read takes exactly one line and a
+// script reading records line by line stays in step with the file.
+bool read_line(Machine& m, FileHandle file, std::string& line) {
+  if (file == no_file || !m.layer.read_file_line(file, line)) {
+    line.clear();
+    return false;
+  }
+  if (line.size() > string_field) line.resize(string_field);
+  return true;
+}
+
+}  // namespace
+
+// OPENFILE file <WRITE>|<READ> name$
+void st_openfile(Machine& m) {
+  if (!has_words(m, 3)) return;
+  std::int32_t* handle = file_variable(m);
+  if (!handle) return;
+  const std::string* name = string_argument(m, m.word(3));
+  if (!name) return;
+  FileHandle opened = no_file;
+  if (m.word(2) == "<WRITE>") {
+    opened = m.layer.create_file_for_writing(*name);
+  } else if (m.word(2) == "<READ>") {
+    opened = m.layer.open_file_for_reading(*name);
+  }
+  // A handle the variable held before stays open; the program's end closes it.
+  if (opened != no_file) *handle = opened;
+  clear_argument_words(m);
+}
+
+// WRITEFILE file text$
+void st_writefile(Machine& m) {
+  if (!has_words(m, 2)) return;
+  const std::int32_t* handle = file_variable(m);
+  if (!handle) return;
+  const std::string* text = string_argument(m, m.word(2));
+  if (!text) return;
+  if (*handle != no_file) {
+    // One write per line, so a line is in the file whole or not at all.
+    std::string line;
+    line.reserve(text->size() + line_end.size());
+    line += *text;
+    line += line_end;
+    m.layer.write_file(*handle, line);
+  }
+  clear_argument_words(m);
+}
+
+// READSTRING file text$
+void st_readstring(Machine& m) {
+  if (!has_words(m, 2)) return;
+  const std::int32_t* handle = file_variable(m);
+  if (!handle) return;
+  const std::string& target = m.word(2);
+  const auto kind = kind_of(m, target);
+  if (!kind) return engine::fail_named(m, "Error(ReadString):Variable Not Found!", target);
+  if (*kind != VarKind::string) return;
+  std::string line;
+  read_line(m, *handle, line);
+  store_string(m, target, line);
+}
+
+// READFILE file longtext$
+void st_readfile(Machine& m) {
+  if (!has_words(m, 2)) return;
+  const std::int32_t* handle = file_variable(m);
+  if (!handle) return;
+  const std::string& target = m.word(2);
+  const auto kind = kind_of(m, target);
+  if (!kind) return engine::fail_named(m, "Error(ReadFile):Variable Not Found!", target);
+  if (*kind != VarKind::long_string) return;
+  std::string text;
+  if (*handle != no_file) {
+    std::string line;
+    // Lines past the limit are still read, and dropped. A read that fails
+    // before the end also ends the loop: it could never get further.
+    do {
+      if (!read_line(m, *handle, line)) break;
+      if (text.size() < read_file_limit) {
+        text += line;
+        text += line_end;
+      }
+    } while (!m.layer.file_at_end(*handle));
+  }
+  store_long_string(m, target, text);
+}
+
+// CLOSEFILE file
+void st_closefile(Machine& m) {
+  std::int32_t* handle = file_variable(m);
+  if (!handle) return;
+  if (*handle != no_file) {
+    m.layer.close_file(*handle);
+    *handle = no_file;
+  }
+  clear_argument_words(m);
+}
 
 }  // namespace tarn::data

@@ -1,11 +1,45 @@
-// Text files of the headless layer, on the host's files.
+// Text files of the headless layer, on the host's files. They behave as the
+// runner's files do on Windows, so scripts see the same on both layers:
+// - a written line is in the file at once: other handles read it, and nothing
+//   waits for a close to reach the disk;
+// - a file open for writing shares only reading, so a second writer of the
+//   same file is refused (and the file is not emptied); readers share both;
+// - reading goes on past an earlier end when the file has grown since;
+// - only plain files open: a folder, device or pipe is no text file;
+// - the handle of a closed file is given to the next file opened.
+#include <sys/stat.h>
+
 #include "platform/headless/headless_layer.h"
 
 namespace tarn::platform::headless {
 
+namespace {
+
+enum class PathIs { missing, plain_file, other };
+
+PathIs what_is(const std::string& path, struct stat& info) {
+  if (::stat(path.c_str(), &info) != 0) return PathIs::missing;
+  return S_ISREG(info.st_mode) ? PathIs::plain_file : PathIs::other;
+}
+
+bool same_file(std::FILE* stream, const struct stat& info) {
+  struct stat open_info {};
+  return ::fstat(::fileno(stream), &open_info) == 0 && open_info.st_dev == info.st_dev &&
+         open_info.st_ino == info.st_ino;
+}
+
+// Drops what a stream has read ahead, keeping its position, so that it reads
+// the file as it is now (after another handle emptied it).
+void forget_read_ahead(std::FILE* stream) { std::fseek(stream, 0, SEEK_CUR); }
+
+}  // namespace
+
+// Handles are reused once closed, as the window system's are, so a variable
+// that kept a closed handle would reach the next file opened.
 FileHandle HeadlessLayer::add_file(std::FILE* stream, bool writable) {
   if (!stream) return no_file;
-  const FileHandle handle = next_file_++;
+  FileHandle handle = 1;
+  for (auto it = files_.begin(); it != files_.end() && it->first == handle; ++it) ++handle;
   files_[handle] = {stream, writable};
   return handle;
 }
@@ -16,23 +50,44 @@ HeadlessLayer::OpenFile* HeadlessLayer::file(FileHandle handle) {
 }
 
 FileHandle HeadlessLayer::open_file_for_reading(const std::string& path) {
-  return path.empty() ? no_file : add_file(std::fopen(path.c_str(), "rb"), false);
+  struct stat info {};
+  if (path.empty() || what_is(path, info) != PathIs::plain_file) return no_file;
+  return add_file(std::fopen(path.c_str(), "rb"), false);
 }
 
 FileHandle HeadlessLayer::create_file_for_writing(const std::string& path) {
-  return path.empty() ? no_file : add_file(std::fopen(path.c_str(), "w+b"), true);
+  struct stat info {};
+  if (path.empty()) return no_file;
+  const PathIs is = what_is(path, info);
+  if (is == PathIs::other) return no_file;
+  if (is == PathIs::plain_file) {
+    for (const auto& [handle, f] : files_) {
+      if (f.writable && same_file(f.stream, info)) return no_file;
+    }
+  }
+  const FileHandle handle = add_file(std::fopen(path.c_str(), "w+b"), true);
+  if (handle == no_file || is == PathIs::missing) return handle;
+  for (const auto& [other, f] : files_) {
+    if (other != handle && same_file(f.stream, info)) forget_read_ahead(f.stream);
+  }
+  return handle;
 }
 
 bool HeadlessLayer::write_file(FileHandle handle, std::string_view bytes) {
   OpenFile* f = file(handle);
   if (!f || !f->writable) return false;
-  return std::fwrite(bytes.data(), 1, bytes.size(), f->stream) == bytes.size();
+  // Writing follows reading on the same stream only after a seek; the flush
+  // puts the bytes into the file now rather than at the close.
+  std::fseek(f->stream, 0, SEEK_CUR);
+  const bool whole = std::fwrite(bytes.data(), 1, bytes.size(), f->stream) == bytes.size();
+  return std::fflush(f->stream) == 0 && whole;
 }
 
 bool HeadlessLayer::read_file_line(FileHandle handle, std::string& line) {
   line.clear();
   OpenFile* f = file(handle);
   if (!f) return false;
+  std::clearerr(f->stream);
   int c = std::fgetc(f->stream);
   if (c == EOF) return false;
   while (c != EOF && c != '\r' && c != '\n') {
@@ -49,6 +104,7 @@ bool HeadlessLayer::read_file_line(FileHandle handle, std::string& line) {
 bool HeadlessLayer::file_at_end(FileHandle handle) {
   OpenFile* f = file(handle);
   if (!f) return true;
+  std::clearerr(f->stream);
   const int c = std::fgetc(f->stream);
   if (c == EOF) return true;
   std::ungetc(c, f->stream);

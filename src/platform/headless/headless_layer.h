@@ -115,7 +115,6 @@ class HeadlessLayer final : public WindowLayer {
   FileHandle add_file(std::FILE* stream, bool writable);
   OpenFile* file(FileHandle handle);
   std::map<FileHandle, OpenFile> files_;
-  FileHandle next_file_ = 1;
 
  public:
   ~HeadlessLayer() override { close_all_files(); }
