@@ -130,7 +130,9 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"step_name_reads_as_zero", "FOR i = 1 TO 3 STEP c",
                    {"[Error] Error(FOR):STEP 0 never reaches the limit!,line: 1"}, 1},
         ScriptCase{"step_truncated_to_zero", "FOR i = 5 TO 1 STEP -0.5",
-                   {"[Error] Error(FOR):STEP 0 never reaches the limit!,line: 1"}, 1}),
+                   {"[Error] Error(FOR):STEP 0 never reaches the limit!,line: 1"}, 1},
+        ScriptCase{"negative_step_from_below", "FOR i = 1 TO 5 STEP -1",
+                   {"[Error] Error(FOR):Negative STEP never reaches the limit!,line: 1"}, 1}),
     case_name<::testing::TestParamInfo<ScriptCase>>);
 
 // depth lines of "FOR vN = 1 TO 1" and the NEXTs closing them.

@@ -126,6 +126,8 @@ void st_for(Machine& m) {
   const std::int32_t step = m.word(6) == "STEP" ? data::truncate_to_int(data::number_from_text(m.word(7))) : 1;
   // Only equality with the limit ends a loop, so a zero step would never end.
   if (step == 0 && start != limit) return fail(m, "Error(FOR):STEP 0 never reaches the limit!");
+  // Counting down from below the limit stays below it until the counter wraps.
+  if (step < 0 && start < limit) return fail(m, "Error(FOR):Negative STEP never reaches the limit!");
 
   const auto d = static_cast<std::size_t>(++r.for_depth);
   r.for_variable[d] = m.word(1);
