@@ -1,6 +1,8 @@
 // The run loop, dispatch, comments, the window guard, STOP and error lines.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "engine/dispatch.h"
 #include "script_harness.h"
 
@@ -48,6 +50,13 @@ TEST(KeywordTable, SeventyEightEntriesFortyGuarded) {
   EXPECT_EQ(table[23].text, "'");
   EXPECT_EQ(table.back().text, "WAIT");
   EXPECT_EQ(engine::find_keyword("wControl"), &table[48]);
+  for (const auto& k : table) {
+    std::string lower(k.text);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_EQ(engine::find_keyword(k.text), &k) << k.text;
+    EXPECT_EQ(engine::find_keyword(lower), &k) << lower;
+    EXPECT_EQ(engine::find_keyword(lower + "x"), nullptr) << lower;
+  }
   EXPECT_EQ(engine::find_keyword("LOADIMAGE@STARTPATHX"), nullptr);
 }
 

@@ -1,7 +1,6 @@
 #include "engine/dispatch.h"
 
 #include <array>
-#include <unordered_map>
 
 #include "engine/errors.h"
 #include "engine/machine.h"
@@ -104,12 +103,26 @@ constexpr std::array<Keyword, 78> keywords{{
 constexpr std::size_t longest_keyword = 19;  // "LOADIMAGE@STARTPATH"
 
 // The keywords are all different, so a hash lookup selects what the ordered
-// comparison would.
-const std::unordered_map<std::string_view, const Keyword*>& keyword_index() {
-  static const auto index = [] {
-    std::unordered_map<std::string_view, const Keyword*> map;
-    for (const Keyword& k : keywords) map.emplace(k.text, &k);
-    return map;
+// comparison would. The hash is cheap (length and three characters) because
+// it runs for every executed line; collisions are probed linearly.
+constexpr std::size_t index_slots = 256;
+
+constexpr std::size_t keyword_hash(std::string_view upper) {
+  const auto c = [&](std::size_t i) { return static_cast<std::size_t>(static_cast<unsigned char>(upper[i])); };
+  return (upper.size() * 37 + c(0) * 11 + c(upper.size() - 1) * 5 + c(upper.size() / 2)) % index_slots;
+}
+
+using KeywordIndex = std::array<const Keyword*, index_slots>;
+
+const KeywordIndex& keyword_index() {
+  static const KeywordIndex index = [] {
+    KeywordIndex slots{};
+    for (const Keyword& k : keywords) {
+      std::size_t i = keyword_hash(k.text);
+      while (slots[i]) i = (i + 1) % index_slots;
+      slots[i] = &k;
+    }
+    return slots;
   }();
   return index;
 }
@@ -139,9 +152,12 @@ const Keyword* find_keyword(std::string_view command_word) {
   if (command_word.empty() || command_word.size() > longest_keyword) return nullptr;
   char upper[longest_keyword];
   for (std::size_t i = 0; i < command_word.size(); ++i) upper[i] = upper_ascii(command_word[i]);
-  const auto& index = keyword_index();
-  auto it = index.find(std::string_view(upper, command_word.size()));
-  return it == index.end() ? nullptr : it->second;
+  const std::string_view word(upper, command_word.size());
+  const KeywordIndex& index = keyword_index();
+  for (std::size_t i = keyword_hash(word); index[i]; i = (i + 1) % index_slots) {
+    if (index[i]->text == word) return index[i];
+  }
+  return nullptr;
 }
 
 void fetch_line(Machine& m, int index) {
