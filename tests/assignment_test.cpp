@@ -130,6 +130,15 @@ TEST(Assignments, CharacterCodesOutOfRangeAreClamped) {
   EXPECT_EQ(*run.machine.vars.string("t$"), "\xff");
 }
 
+// A line that ran before keeps its parse; a new declaration of its target
+// with another kind must still change the path it takes.
+TEST(Assignments, RepeatedLineFollowsTheTargetsKind) {
+  ScriptRun run;
+  const auto r = run.run("DEFNUM v\nGOSUB set\nDEFSTR v\nFOR v = 1 TO 1\nNEXT v\nGOSUB set\nWAIT\nSUB set\nv = 7\nRETURN");
+  EXPECT_EQ(r.exit, 0);
+  EXPECT_EQ(*run.machine.vars.number("v"), 1.0f);  // the second v = 7 is a string assignment
+}
+
 TEST(Assignments, TargetNameIsKeptAndCleared) {
   ScriptRun run;
   run.run("DEFNUM x\nx = 1");

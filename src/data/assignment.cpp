@@ -28,6 +28,10 @@ struct LetLine {
   std::string expression;  // after the first "=", without leading blanks
   bool numeric_prepared = false;
   NumericAssignment numeric;
+  // The target's kind entry, valid while the store was not cleared: declaring
+  // the name again changes the entry in place. A missing name is not kept.
+  const VarKind* kind = nullptr;
+  std::uint64_t kind_generation = 0;
 };
 
 DataState::DataState() = default;
@@ -52,6 +56,7 @@ void read_let_line(LetLine& a, const Machine& m, const std::string& text) {
   t = drop_leading(t, " \t");
   a.assignment.assign(t);
   a.numeric_prepared = false;
+  a.kind = nullptr;
   const std::size_t equals = t.find('=');
   if (equals == std::string_view::npos) {
     a.shape = LetLine::Shape::no_equals;
@@ -244,6 +249,16 @@ bool assign_string(Machine& m, const LetLine& a) {
   return true;
 }
 
+// kind_of for the target, without a lookup when the line ran before.
+const VarKind* target_kind(Machine& m, LetLine& a) {
+  if (!a.kind || a.kind_generation != m.vars.generation()) {
+    a.kind = m.vars.kind_entry(a.target);
+    a.kind_generation = m.vars.generation();
+  }
+  m.run.error_flag = a.kind == nullptr;
+  return a.kind;
+}
+
 void clear_words(Machine& m, int last) {
   for (int k = 0; k <= last; ++k) m.words.word[static_cast<std::size_t>(k)].clear();
 }
@@ -256,7 +271,7 @@ void st_let(Machine& m) {
   if (a.shape == LetLine::Shape::no_equals) return engine::fail(m, "Error(LWNP):Wrong number of parametars!");
   if (a.shape == LetLine::Shape::no_target) return engine::fail(m, "Error:Variable not exists!");
   m.data.assign_target = a.target;
-  const auto kind = kind_of(m, a.target);
+  const VarKind* kind = target_kind(m, a);
   if (!kind) return engine::fail(m, "Error:Variable not found!");
   bool done = true;
   if (*kind == VarKind::number) {

@@ -33,6 +33,11 @@ class VariableStore {
  public:
   void declare(VarKind kind, std::string_view name);
   std::optional<VarKind> kind_of(std::string_view name) const;
+  // The kind entry itself; like the value addresses it stays valid until clear().
+  const VarKind* kind_entry(std::string_view name) const {
+    auto it = kinds_.find(name);
+    return it == kinds_.end() ? nullptr : &it->second;
+  }
 
   float* number(std::string_view name) { return find(numbers_, name); }
   std::int32_t* integer(std::string_view name) { return find(integers_, name); }
