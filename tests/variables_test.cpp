@@ -24,7 +24,12 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"defint_forbidden_first", "DEFINT (x", {"[Error] Error:Syntax Error!,line: 1"}, 1},
         ScriptCase{"deffile_forbidden_first", "DEFFILE #f", {"[Error] Error:Syntax Error!,line: 1"}, 1},
         ScriptCase{"only_the_first_name_is_checked", "DEFNUM a $x\nDEFNUM 1x", {}, 0},
-        ScriptCase{"strings_are_not_checked", "DEFSTR $x\nDEFLSTR $y", {}, 0}),
+        ScriptCase{"strings_are_not_checked", "DEFSTR $x\nDEFLSTR $y", {}, 0},
+        ScriptCase{"largest_array_is_accepted", "DEFNUM a[1000000]\nSTOP", {"[Error] Message:Program STOP!,line: 2"}, 1},
+        ScriptCase{"array_past_the_limit_is_refused", "DEFNUM a b[1000001]",
+                   {"[Error] Error:Array too big!'b[1000001]',line: 1"}, 1},
+        ScriptCase{"huge_count_is_refused_not_wrapped", "DEFSTR s[99999999999]",
+                   {"[Error] Error:Array too big!'s[99999999999]',line: 1"}, 1}),
     case_name<::testing::TestParamInfo<ScriptCase>>);
 
 TEST(Declarations, ArraysAndWordLimits) {

@@ -23,13 +23,22 @@ struct Declaration {
 
 constexpr std::string_view forbidden_first = "!#$%&/()=?*+,;:\\|<>{}~^";
 
+// Every element is a variable of its own; past this a declaration would take
+// minutes and gigabytes, so it is refused with a message instead.
+constexpr std::int32_t max_elements = 1000000;
+
 // x[10] declares x.0 .. x.9 besides itself; x[0] and x[] only themselves.
-void declare_elements(Machine& m, VarKind kind, std::string_view word) {
+// False when the count is refused.
+bool declare_elements(Machine& m, VarKind kind, std::string_view word) {
   const std::size_t open = word.find('[');
-  if (open == std::string_view::npos) return;
+  if (open == std::string_view::npos) return true;
   const std::size_t close = word.find(']', open + 1);
   const std::string_view count = word.substr(open + 1, close - open - 1);
   const std::int32_t last = round_to_int(number_from_text(count) - 1);
+  if (last >= max_elements) {
+    engine::fail_named(m, "Error:Array too big!", word);
+    return false;
+  }
   std::string name(word.substr(0, open));
   name += '.';
   const std::size_t base_length = name.size();
@@ -38,6 +47,7 @@ void declare_elements(Machine& m, VarKind kind, std::string_view word) {
     name += std::to_string(i);
     m.vars.declare(kind, name);
   }
+  return true;
 }
 
 void declare(Machine& m, const Declaration& d) {
@@ -54,7 +64,7 @@ void declare(Machine& m, const Declaration& d) {
     const std::string& name = m.word(k);
     if (name.empty()) continue;
     m.vars.declare(d.kind, name);
-    if (k <= d.last_array_word && name.back() == ']') declare_elements(m, d.kind, name);
+    if (k <= d.last_array_word && name.back() == ']' && !declare_elements(m, d.kind, name)) return;
   }
   if (d.clears_words) m.words.clear();
 }
