@@ -58,7 +58,7 @@ void expect_outcome(ScriptRun& run, std::size_t boxes_before, const ExpressionCa
 TEST_P(Expressions, FirstRunAndAgain) {
   const ExpressionCase& c = GetParam();
   ScriptRun run;
-  run.run(prelude + "r = " + c.text);
+  run.start(prelude + "r = " + c.text);
   expect_outcome(run, 0, c, "first run");
   const std::size_t before = run.layer.message_boxes().size();
   run.machine.run.error_flag = false;
@@ -152,7 +152,7 @@ TEST(Expressions, LookupsFollowTheStoreNotTheFirstRun) {
 
   // A name missing at the first run and declared later is found then.
   ScriptRun late;
-  late.run("DEFNUM r\nr = q + 1");
+  late.start("DEFNUM r\nr = q + 1");
   ASSERT_EQ(late.layer.message_boxes().size(), 1u);
   EXPECT_EQ(late.layer.message_boxes()[0].text, "Error1: Unknown variable 'q',line: 2");
   late.machine.vars.declare(data::VarKind::number, "q");

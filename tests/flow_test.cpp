@@ -177,7 +177,7 @@ TEST(Subroutines, NineHundredNinetyNineNestedAndTheNextReportedAtItsGosub) {
 // An event's run: from the line after its binding line to ENDSUB.
 TEST(Subroutines, EventRunsKeepTheCallDepthTheyLeave) {
   ScriptRun run;
-  run.run("WAIT\nSUBID 100\nGOSUB s\nENDSUB\nSUBID 101\nGOSUB e\nENDSUB\nSUB s\n" + show("in") +
+  run.start("WAIT\nSUBID 100\nGOSUB s\nENDSUB\nSUBID 101\nGOSUB e\nENDSUB\nSUB s\n" + show("in") +
           "\nRETURN\nSUB e\nENDSUB");
   ASSERT_TRUE(run.machine.run.wait_reached);
   run.machine.run.start_line = 2;

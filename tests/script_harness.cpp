@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/dispatch.h"
 #include "events_file.h"
 #include "host/startup.h"
 #include "run_command.h"
@@ -20,6 +21,13 @@ ScriptResult ScriptRun::run(const std::string& script, const std::string& events
   for (const auto& box : layer.message_boxes()) r.boxes.push_back(tool::box_line(box.caption, box.text));
   r.exit = host::ended_in_failure(machine) ? tool::exit_failure : tool::exit_ok;
   return r;
+}
+
+void ScriptRun::start(const std::string& script) {
+  layer.set_source_text(host::script_text(script));
+  machine.run.start_line = 0;
+  engine::run_script(machine);
+  if (machine.run.wait_reached) machine.run.start_line = machine.run.current_line + 1;
 }
 
 ScriptResult run_script_text(const std::string& script, const std::string& events) {

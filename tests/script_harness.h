@@ -37,6 +37,9 @@ class ScriptRun {
  public:
   ScriptRun();
   ScriptResult run(const std::string& script, const std::string& events = "");
+  // The main part only: the program does not end, so tests can start more
+  // runs on the same text, as events do.
+  void start(const std::string& script);
   platform::headless::HeadlessLayer layer;
   Machine machine;
 };
