@@ -32,7 +32,7 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 painted=no
 middle=""
 for i in $(seq 1 50); do
-  middle=$(import -window "$window" -crop "1x1+$((WIDTH / 2))+$((HEIGHT / 2))" txt:- | grep -o '#[0-9A-F]\{6\}' | head -1)
+  middle=$(import -window "$window" -crop "1x1+$((WIDTH / 2))+$((HEIGHT / 2))" -depth 8 txt:- | grep -o '#[0-9A-F]\{6\}' | head -1)
   if [ "$middle" = "#E6F0FA" ]; then painted=yes; break; fi
   sleep 0.1
 done
