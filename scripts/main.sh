@@ -41,7 +41,8 @@ import -window "$window" out/hello.png
 echo "saved out/hello.png (${WIDTH}x${HEIGHT} at $X,$Y)"
 
 # The close box at the right end of the caption bar.
-xdotool mousemove --sync $((X + WIDTH - 13)) $((Y + 12)) click 1
+# The pointer comes from elsewhere: a synced move onto where it is would wait for ever.
+xdotool mousemove 0 0 mousemove --sync $((X + WIDTH - 13)) $((Y + 12)) click 1
 status=0
 for i in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$pid" 2>/dev/null; then

@@ -63,7 +63,8 @@ if [ -z "$window" ]; then
 else
   eval "$(xdotool getwindowgeometry --shell "$window")"
   # The close box sits at the right end of the caption bar Wine draws.
-  xdotool mousemove --sync $((X + WIDTH - 13)) $((Y + 12)) click 1
+  # The pointer comes from elsewhere: a synced move onto where it is would wait for ever.
+  xdotool mousemove 0 0 mousemove --sync $((X + WIDTH - 13)) $((Y + 12)) click 1
 fi
 status=0
 wait_status "$pid" || status=$?
