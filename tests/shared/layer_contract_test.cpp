@@ -179,6 +179,11 @@ TEST_F(LayerContract, LinesLeaveOutTheirEndPoint) {
   EXPECT_EQ(driver->pixel(w, 51, 50), 0xFFFFFFu);
   EXPECT_EQ(driver->pixel(w, 60, 60), 0xFFFFFFu);
   EXPECT_EQ(driver->shown_pixel(w, 5, 30), red);
+  // A line far beyond the bitmap draws what of it falls inside, at once.
+  layer.move_to(w, -2000000000, 100);
+  layer.line_to(w, 2000000000, 100);
+  EXPECT_EQ(driver->pixel(w, 0, 100), red);
+  EXPECT_EQ(driver->pixel(w, 1023, 100), red);
 }
 
 TEST_F(LayerContract, MessageBoxFlagsZeroMeanOkWithExclamation) {

@@ -79,10 +79,10 @@ struct ScriptedInput {
   enum class Type { event, type_text, select, check };
   Type type = Type::event;
   Event event;        // for Type::event
-  WindowHandle window = no_window;  // no_window: the target window
   int control_id = 0;  // for the other types
   int value = 0;
   std::string text;
+  WindowHandle window = no_window;  // where it goes; no_window: the target window
 };
 
 class HeadlessLayer final : public WindowLayer {
