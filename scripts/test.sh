@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Every test: set-up, all builds, the native tests plain and under the sanitizers.
+# Every test: set-up, all builds, the native tests plain and under the
+# sanitizers, then the Win32 layer and the built programs under Wine, on a
+# virtual X display and a Wine server that this script starts and stops.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -7,3 +9,9 @@ cd "$(dirname "$0")/.."
 ctest --test-dir build/native --output-on-failure -j "$(nproc)"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/sanitize --output-on-failure -j "$(nproc)"
+
+source scripts/wine_env.sh
+trap wine_env_stop EXIT
+wine_env_start own
+# One at a time: the end-to-end test clicks on the screen the other one uses.
+ctest --test-dir build/win32 --output-on-failure -j 1

@@ -5,6 +5,7 @@
 #include "data/variables.h"
 #include "engine/line_source.h"
 #include "engine/run_state.h"
+#include "events/script_window_handler.h"
 #include "platform/window_layer.h"
 #include "window/script_window.h"
 
@@ -25,6 +26,11 @@ struct Machine {
 
   // Scratch for the line source, reused so fetching a line does not allocate.
   std::string fetch_buffer;
+
+  // Events held while a run is in progress, and the script timer.
+  events::HandlerState handler;
+  // The hidden host window that holds the SourceEditor.
+  platform::WindowHandle host_window = platform::no_window;
 
   // The raw statement text: the cleaned text of the line being executed.
   std::string& statement_text() { return lines.slot(run.current_line); }

@@ -1,4 +1,6 @@
-// Running a loaded script the way the runner does: main part, WAIT, events.
+// Starting the program the way the runner does: the host window with its
+// SourceEditor, the script, the main part, WAIT, then the window's events
+// until the script window closes or a failure ends the program.
 #pragma once
 
 #include <string>
@@ -16,9 +18,17 @@ constexpr std::size_t max_script_characters = 32767;
 // more than the runner's script buffer holds.
 std::string script_text(std::string_view payload);
 
-// Puts the text into the SourceEditor, runs the main part, then serves window
-// messages while the program keeps running. The first pass always happens.
+// The runner: the script appended to the program's own file.
+void run_runner(Machine& m);
+
+// tarn run and the tests: the same start with the script given.
 void run_program(Machine& m, const std::string& text);
+
+// run_program in its two halves, for tests that look at the program between
+// them: the host window, the script and its main part up to WAIT; then the
+// events until the program ends, and the host window closed.
+void start_program(Machine& m, const std::string& text);
+void serve_events(Machine& m);
 
 // How the program ended: a failure was reported, or a run ended on a failed
 // lookup without a message.

@@ -3,6 +3,7 @@
 // every operation. Win32 values the language names travel through as numbers.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -69,6 +70,85 @@ struct WindowSpec {
   std::string caption;
 };
 
+// A rectangle in pixels: where it starts and how large it is.
+struct Rect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  bool operator==(const Rect&) const = default;
+};
+
+// Win32 window styles the layer adds or reads from the flags of open_window.
+namespace native_style {
+constexpr std::uint32_t popup = 0x80000000;
+constexpr std::uint32_t visible = 0x10000000;
+constexpr std::uint32_t clip_children = 0x02000000;
+constexpr std::uint32_t caption = 0xC00000;  // border and dialog frame
+constexpr std::uint32_t border = 0x800000;
+constexpr std::uint32_t dialog_frame = 0x400000;
+constexpr std::uint32_t system_menu = 0x80000;
+constexpr std::uint32_t sizing_border = 0x40000;
+}  // namespace native_style
+
+// The Win32 style a window opened with these flags has: a popup that clips
+// its children, visible unless hidden, with caption and system menu unless
+// no_caption; the layer's own bits are not styles and are left out.
+constexpr std::uint32_t style_of_flags(std::uint32_t flags) {
+  const std::uint32_t own = window_flag::no_caption | window_flag::topmost | window_flag::hidden;
+  std::uint32_t style = (flags & ~own) | native_style::popup | native_style::clip_children;
+  if (!(flags & window_flag::hidden)) style |= native_style::visible;
+  if (!(flags & window_flag::no_caption)) style |= native_style::caption | native_style::system_menu;
+  return style;
+}
+
+// A window of the given outer size centred in the work area, kept inside it
+// at the top and left so that its caption stays reachable.
+constexpr Rect centred_in(const Rect& work, int width, int height) {
+  int x = work.x + (work.width - width) / 2;
+  int y = work.y + (work.height - height) / 2;
+  if (x < work.x) x = work.x;
+  if (y < work.y) y = work.y;
+  return {x, y, width, height};
+}
+
+// A font: face, size in points, weight (400 normal, 700 bold), style flags.
+namespace font_style {
+constexpr unsigned italic = 1;
+constexpr unsigned underline = 2;
+constexpr unsigned strikeout = 4;
+}  // namespace font_style
+
+struct FontSpec {
+  std::string face;
+  int points = 0;
+  int weight = 400;
+  unsigned style = 0;
+};
+
+// The control classes the layer creates.
+enum class ControlClass { rich_edit };
+
+struct ControlSpec {
+  ControlClass kind = ControlClass::rich_edit;
+  int id = 0;
+  Rect rect;
+  std::uint32_t style = 0;  // Win32 style bits beyond child and visible
+  std::string text;
+};
+
+// A menu of the layer (a menu bar or a drop-down menu). 0 is "no menu".
+using MenuHandle = std::uint32_t;
+constexpr MenuHandle no_menu = 0;
+
+// The common open and save dialogs. The filter is written with "|" between
+// its parts, as in "Ruvo files|*.rvo|All Files|*.*||".
+struct FileDialogSpec {
+  std::string title;
+  std::string filter;
+  std::string default_extension;
+};
+
 // Message box flags.
 namespace box_flag {
 constexpr unsigned ok_exclamation = 0x30;  // what flags 0 mean
@@ -124,6 +204,78 @@ class WindowLayer {
   virtual void close_file(FileHandle file) = 0;
   // Called when the program ends: whatever was written is in the files.
   virtual void close_all_files() = 0;
+
+  // Whole files, for the runner's own payload and the host's Open command.
+  // The size in bytes, or -1 when the handle is not open.
+  virtual std::int64_t file_size(FileHandle file) = 0;
+  // Up to length bytes from offset into out; false when nothing could be read.
+  // Line reading goes on from where this left off.
+  virtual bool read_file_at(FileHandle file, std::int64_t offset, std::size_t length, std::string& out) = 0;
+  // The full path of the program's own file.
+  virtual std::string program_path() = 0;
+
+  // A window as a whole. Outer rectangles are in screen coordinates; the
+  // client rectangle starts at the client area's own origin.
+  virtual void set_caption(WindowHandle window, const std::string& caption) = 0;
+  // Restores a minimised or maximised window, then moves and sizes it (outer
+  // size) and repaints it.
+  virtual void set_window_size(WindowHandle window, const Rect& outer) = 0;
+  virtual void centre_window(WindowHandle window) = 0;
+  virtual Rect window_rect(WindowHandle window) = 0;
+  virtual Rect client_rect(WindowHandle window) = 0;
+  // The screen without the task bar, where windows are centred.
+  virtual Rect work_area() = 0;
+  // The colour becomes the background and fills the whole backing bitmap.
+  virtual void set_window_colour(WindowHandle window, std::uint32_t colour) = 0;
+  // The opaque background behind text drawn on the window.
+  virtual void set_text_background(WindowHandle window, std::uint32_t colour) = 0;
+  // control_id 0 is the window itself: the font text on the window is drawn in.
+  virtual void set_font(WindowHandle window, int control_id, const FontSpec& font) = 0;
+  // Keyboard focus to the window itself (control_id 0) or one of its controls.
+  virtual void set_focus(WindowHandle window, int control_id) = 0;
+
+  // Drawing into the backing bitmap; what it touches is repainted.
+  virtual void set_pen(WindowHandle window, std::uint32_t colour, int width) = 0;
+  virtual void move_to(WindowHandle window, int x, int y) = 0;
+  // A line from the current position up to, not including, (x, y), which
+  // becomes the current position.
+  virtual void line_to(WindowHandle window, int x, int y) = 0;
+
+  // Child controls, addressed by their window and id (100 up for a script's,
+  // small ids for the host's). Creating an id that exists creates nothing.
+  virtual bool create_control(WindowHandle window, const ControlSpec& spec) = 0;
+  virtual bool control_exists(WindowHandle window, int id) = 0;
+  // In the client coordinates of the window.
+  virtual void set_control_rect(WindowHandle window, int id, const Rect& rect) = 0;
+  virtual Rect control_rect(WindowHandle window, int id) = 0;
+  virtual void set_control_text(WindowHandle window, int id, const std::string& text) = 0;
+  virtual std::string control_text(WindowHandle window, int id) = 0;
+  // Edit and rich-edit controls.
+  virtual void set_edit_margins(WindowHandle window, int id, int left, int right) = 0;
+  virtual void set_edit_background(WindowHandle window, int id, std::uint32_t colour) = 0;
+  virtual void set_edit_text_colour(WindowHandle window, int id, std::uint32_t colour) = 0;
+  // The line source reads this rich-edit control from now on; set_source_text
+  // and source_text act on it. Before, the layer keeps a SourceEditor of its own.
+  virtual void attach_source_editor(WindowHandle window, int id) = 0;
+
+  // Menus: a menu bar, drop-down menus, their items, and the bar of a window.
+  virtual MenuHandle create_menu() = 0;
+  virtual MenuHandle create_popup_menu() = 0;
+  virtual void append_menu_item(MenuHandle menu, int id, const std::string& text) = 0;
+  virtual void append_submenu(MenuHandle menu, MenuHandle popup, const std::string& text) = 0;
+  virtual void set_menu(WindowHandle window, MenuHandle menu) = 0;
+
+  // Window timers: ticks arrive as timer events until the timer is stopped or
+  // the window closes.
+  virtual void start_timer(WindowHandle window, int timer_id, int interval_ms) = 0;
+  virtual void stop_timer(WindowHandle window, int timer_id) = 0;
+
+  // Modal file dialogs: the chosen path, or empty text when cancelled.
+  virtual std::string open_file_dialog(WindowHandle owner, const FileDialogSpec& spec) = 0;
+  virtual std::string save_file_dialog(WindowHandle owner, const FileDialogSpec& spec) = 0;
+
+  // A pass of the message wait that does not block: dispatches what is queued.
+  virtual void dispatch_pending() = 0;
 };
 
 }  // namespace tarn::platform

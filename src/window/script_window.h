@@ -18,4 +18,7 @@ struct ScriptWindow {
   std::string caption;  // for the next opening; emptied when the window opens
 };
 
+// The style value WIN gives for its style word (compared exactly).
+std::uint32_t style_of_word(std::string_view word);
+
 }  // namespace tarn::window

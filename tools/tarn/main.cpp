@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "build_command.h"
 #include "run_command.h"
 
 namespace {
@@ -20,19 +21,50 @@ constexpr const char* usage_text =
     "      as \\r, \\n and \\\\). After the main part the events of FILE are\n"
     "      delivered in order; when they run out the window is asked to close.\n"
     "      --screenshot writes the window's client area as it was when it closed.\n"
+    "  build SCRIPT [-o OUT.exe] [--runner PATH]\n"
+    "      Build a standalone Windows program: the runner (ScriptRunner.exe, by\n"
+    "      default the one built with tarn) with SCRIPT appended, its line ends\n"
+    "      made CR LF. OUT.exe defaults to SCRIPT with the extension .exe.\n"
     "\n"
     "Options:\n"
     "  -h, --help     show this text\n"
     "  --version      show the version\n"
     "\n"
-    "Exit status:\n"
+    "Exit status of run:\n"
     "  0  the program ended normally\n"
     "  1  the script failed (a failure was reported, or a run ended on a failure)\n"
-    "  2  usage error: bad argument, unreadable file, bad line in the events file\n";
+    "  2  usage error: bad argument, unreadable file, bad line in the events file\n"
+    "Exit status of build:\n"
+    "  0  the program was written\n"
+    "  1  refused: the script, the runner or the output (named) does not do\n"
+    "  2  usage error: bad argument\n";
 
 int usage_error(const std::string& message) {
   std::cerr << "tarn: " << message << "\nTry 'tarn --help'.\n";
   return tarn::tool::exit_usage;
+}
+
+int build(const std::vector<std::string>& args) {
+  tarn::tool::BuildOptions options;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "-h" || a == "--help") {
+      std::cout << usage_text;
+      return 0;
+    }
+    if (a == "-o" || a == "--runner") {
+      if (i + 1 >= args.size()) return usage_error("option " + a + " needs a file name");
+      (a == "-o" ? options.output_path : options.runner_path) = args[++i];
+    } else if (a.starts_with("-") && a != "-") {
+      return usage_error("unknown option '" + a + "'");
+    } else if (options.script_path.empty()) {
+      options.script_path = a;
+    } else {
+      return usage_error("more than one script given ('" + a + "')");
+    }
+  }
+  if (options.script_path.empty()) return usage_error("build: no script given");
+  return tarn::tool::build_command(options, std::cout, std::cerr);
 }
 
 }  // namespace
@@ -71,5 +103,6 @@ int main(int argc, char** argv) {
     if (options.script_path.empty()) return usage_error("run: no script given");
     return tarn::tool::run_command(options, std::cout, std::cerr);
   }
+  if (command == "build") return build(args);
   return usage_error("unknown command '" + command + "'");
 }

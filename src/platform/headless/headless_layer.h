@@ -23,21 +23,55 @@ struct RecordedBox {
 
 // Frame metrics of the classic Windows look, used to derive the client area.
 constexpr int caption_height = 19;
-constexpr int frame_width = 3;
+constexpr int frame_width = 3;         // fixed frame of a captioned window
+constexpr int sizing_frame_width = 4;  // frame of a window with a sizing border
+constexpr int border_width = 1;
+constexpr int menu_bar_height = 19;
 constexpr int screen_width = 1024;
 constexpr int screen_height = 768;
 constexpr std::uint32_t system_window_colour = 0xFFFFFF;
 
+// A child control: what was created and what was set on it since.
+struct HeadlessControl {
+  ControlSpec spec;  // spec.text is the control's text
+  int margin_left = 0;
+  int margin_right = 0;
+  std::uint32_t background = system_window_colour;
+  std::uint32_t text_colour = 0;
+  FontSpec font;
+};
+
 struct HeadlessWindow {
-  WindowSpec spec;
+  WindowSpec spec;  // spec.x .. spec.height is the outer rectangle now
   Handler handler;
   std::uint32_t colour = system_window_colour;
   // The backing bitmap, screen-sized, colours as red + 256 green + 65536 blue.
   std::vector<std::uint32_t> pixels;
   bool close_requested = false;
+  std::map<int, HeadlessControl> controls;
+  MenuHandle menu = no_menu;
+  std::uint32_t text_background = 0xFFFFFF;
+  FontSpec font;
+  std::uint32_t pen_colour = 0;
+  int pen_width = 1;
+  int pen_x = 0;
+  int pen_y = 0;
+  std::map<int, int> timers;  // id -> interval
 
+  std::uint32_t style() const { return style_of_flags(spec.flags); }
+  int frame() const;
   int client_width() const;
   int client_height() const;
+};
+
+struct HeadlessMenu {
+  struct Item {
+    int id = 0;
+    std::string text;
+    MenuHandle submenu = no_menu;
+  };
+  bool bar = false;
+  std::vector<Item> items;
 };
 
 // Input a user makes, queued for the message wait.
@@ -48,6 +82,7 @@ struct ScriptedInput {
   int control_id = 0;  // for the other types
   int value = 0;
   std::string text;
+  WindowHandle window = no_window;  // where it goes; no_window: the target window
 };
 
 class HeadlessLayer final : public WindowLayer {
@@ -76,6 +111,62 @@ class HeadlessLayer final : public WindowLayer {
   void close_file(FileHandle file) override;
   void close_all_files() override;
 
+  std::int64_t file_size(FileHandle file) override;
+  bool read_file_at(FileHandle file, std::int64_t offset, std::size_t length, std::string& out) override;
+  std::string program_path() override { return program_path_; }
+
+  void set_caption(WindowHandle window, const std::string& caption) override;
+  void set_window_size(WindowHandle window, const Rect& outer) override;
+  void centre_window(WindowHandle window) override;
+  Rect window_rect(WindowHandle window) override;
+  Rect client_rect(WindowHandle window) override;
+  Rect work_area() override { return {0, 0, screen_width, screen_height}; }
+  void set_window_colour(WindowHandle window, std::uint32_t colour) override;
+  void set_text_background(WindowHandle window, std::uint32_t colour) override;
+  void set_font(WindowHandle window, int control_id, const FontSpec& font) override;
+  void set_focus(WindowHandle window, int control_id) override;
+
+  void set_pen(WindowHandle window, std::uint32_t colour, int width) override;
+  void move_to(WindowHandle window, int x, int y) override;
+  void line_to(WindowHandle window, int x, int y) override;
+
+  bool create_control(WindowHandle window, const ControlSpec& spec) override;
+  bool control_exists(WindowHandle window, int id) override;
+  void set_control_rect(WindowHandle window, int id, const Rect& rect) override;
+  Rect control_rect(WindowHandle window, int id) override;
+  void set_control_text(WindowHandle window, int id, const std::string& text) override;
+  std::string control_text(WindowHandle window, int id) override;
+  void set_edit_margins(WindowHandle window, int id, int left, int right) override;
+  void set_edit_background(WindowHandle window, int id, std::uint32_t colour) override;
+  void set_edit_text_colour(WindowHandle window, int id, std::uint32_t colour) override;
+  void attach_source_editor(WindowHandle window, int id) override;
+
+  MenuHandle create_menu() override;
+  MenuHandle create_popup_menu() override;
+  void append_menu_item(MenuHandle menu, int id, const std::string& text) override;
+  void append_submenu(MenuHandle menu, MenuHandle popup, const std::string& text) override;
+  void set_menu(WindowHandle window, MenuHandle menu) override;
+
+  void start_timer(WindowHandle window, int timer_id, int interval_ms) override;
+  void stop_timer(WindowHandle window, int timer_id) override;
+
+  std::string open_file_dialog(WindowHandle owner, const FileDialogSpec& spec) override;
+  std::string save_file_dialog(WindowHandle owner, const FileDialogSpec& spec) override;
+
+  void dispatch_pending() override;
+
+  // Test side of the newer operations.
+  void set_program_path(std::string path) { program_path_ = std::move(path); }
+  // Dialogs take their answers from this queue in order; empty text, or an
+  // empty queue, is a cancelled dialog. Each shown dialog's title is kept.
+  void answer_file_dialog(std::string path) { dialog_answers_.push_back(std::move(path)); }
+  const std::vector<std::string>& dialog_titles() const { return dialog_titles_; }
+  const HeadlessWindow* window(WindowHandle handle) const;
+  const HeadlessMenu* menu(MenuHandle handle) const;
+  // Where the keyboard focus is: window and control id (0 the window itself).
+  WindowHandle focus_window() const { return focus_window_; }
+  int focus_control() const { return focus_control_; }
+
   // Test and tool side.
   void set_start_directory(std::string directory) { start_directory_ = std::move(directory); }
   void queue_input(ScriptedInput input) { inputs_.push_back(std::move(input)); }
@@ -97,6 +188,21 @@ class HeadlessLayer final : public WindowLayer {
   WindowHandle target_handle() const;
   void deliver(WindowHandle window, const Event& event);
   Picture picture_of(const HeadlessWindow& w) const;
+  HeadlessControl* find_control(WindowHandle window, int id);
+  bool is_source_editor(WindowHandle window, int id) const;
+  void deliver_size(WindowHandle window);
+  void plot(HeadlessWindow& w, int x, int y);
+  std::string answer_dialog(const FileDialogSpec& spec);
+
+  std::string program_path_;
+  WindowHandle editor_window_ = no_window;
+  int editor_id_ = 0;
+  WindowHandle focus_window_ = no_window;
+  int focus_control_ = 0;
+  std::map<MenuHandle, HeadlessMenu> menus_;
+  MenuHandle next_menu_ = 1;
+  std::deque<std::string> dialog_answers_;
+  std::vector<std::string> dialog_titles_;
 
   std::vector<std::string> lines_{std::string()};
   std::uint64_t source_revision_ = 0;

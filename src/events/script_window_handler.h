@@ -1,0 +1,68 @@
+// The handler routine of the script window, and the rule that events never
+// nest runs: an event that arrives while a run is in progress (a message box
+// pumps messages) is held and delivered after that run returns.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+
+#include "platform/window_layer.h"
+
+namespace tarn {
+struct Machine;
+}
+
+namespace tarn::events {
+
+// The window timer of TIMERON always has this id.
+constexpr int script_timer_id = 1;
+
+struct ScriptTimer {
+  bool on = false;
+  std::int32_t interval = 0;
+};
+
+// A window routine of the interpreter (the script window's or the host's),
+// with the event it is to receive later.
+using EventRoutine = void (*)(Machine&, platform::WindowHandle, const platform::Event&);
+
+struct HeldEvent {
+  EventRoutine routine = nullptr;
+  platform::WindowHandle window = platform::no_window;
+  platform::Event event;
+};
+
+// The handler's side of the machine.
+struct HandlerState {
+  bool run_in_progress = false;
+  std::deque<HeldEvent> held;
+  // Some run ended with the error flag set. Closing the window clears the
+  // flag itself, and the program's exit status must still tell.
+  bool a_run_failed = false;
+  ScriptTimer timer;
+};
+
+// script_window_handler(event): centring on create and closing on a close
+// request now; the other kinds reach their bindings here.
+void script_window_handler(Machine& m, platform::WindowHandle window, const platform::Event& event);
+
+// The routine WIN hands to the window layer.
+platform::Handler script_window_routine(Machine& m);
+
+// While a run is in progress, keeps the event for later and says so.
+bool hold_during_run(Machine& m, EventRoutine routine, platform::WindowHandle window,
+                     const platform::Event& event);
+
+// run_script from StartLine with the events of the run held, then delivers
+// what was held, in order. Every run of the program goes through here.
+void run_guarded(Machine& m);
+
+// The run of a bound event: StartLine = the bound line + 1, and a run only
+// once WAIT was reached.
+void run_subroutine_at(Machine& m, int bound_line);
+
+// The close event: closes the window, ends the program's wait, and resets
+// what WIN and the runs left so that the script can start afresh.
+void close_script_window(Machine& m);
+
+}  // namespace tarn::events

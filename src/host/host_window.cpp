@@ -1,0 +1,228 @@
+#include "host/host_window.h"
+
+#include <iterator>
+#include <string_view>
+
+#include "engine/machine.h"
+#include "events/script_window_handler.h"
+#include "host/startup.h"
+
+namespace tarn::host {
+
+namespace {
+
+namespace kind = platform::event_kind;
+using platform::Event;
+using platform::Rect;
+using platform::WindowHandle;
+
+constexpr std::uint32_t rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) { return r + 256 * g + 65536 * b; }
+
+// Win32 styles of the host window and its two rich-edit controls.
+constexpr std::uint32_t ws_caption = 0xC00000;
+constexpr std::uint32_t ws_minimizebox = 0x20000;
+constexpr std::uint32_t ws_maximizebox = 0x10000;
+constexpr std::uint32_t ws_sizebox = 0x40000;
+constexpr std::uint32_t es_multiline = 0x4;
+constexpr std::uint32_t es_autohscroll = 0x80;
+constexpr std::uint32_t es_sunken = 0x4000;
+constexpr std::uint32_t ws_hscroll = 0x100000;
+constexpr std::uint32_t ws_vscroll = 0x200000;
+constexpr std::uint32_t editor_style = es_multiline | es_autohscroll | es_sunken | ws_hscroll | ws_vscroll;
+
+constexpr const char* host_caption = "Tarn:";
+constexpr std::uint32_t command_background = rgb(243, 242, 214);
+
+const platform::FileDialogSpec open_dialog{"Load file", "Ruvo files|*.rvo|All Files|*.*||", "rvo"};
+const platform::FileDialogSpec save_dialog{"Save file", "Ruvo files|*.rvo|All Files|*.*||", "rvo"};
+
+// The menu bar, one drop-down menu after the other, items in order.
+struct MenuEntry {
+  const char* drop_down;
+  const char* item;
+  int id;
+};
+
+constexpr MenuEntry menu_bar[] = {
+    {"&File", "New", 11},          {"&File", "Open", 7},          {"&File", "Save", 6},
+    {"&File", "Quit", 1},          {"&Edit", "Undo", 2},          {"&Edit", "Cut", 3},
+    {"&Edit", "Copy", 4},          {"&Edit", "Paste", 5},         {"&Execute", "Run Script", 8},
+    {"&Build", "Start Build", 22}, {"&Help", "Help", 9},          {"&Help", "About", 21},
+    {"&Option", "SetFont 9", 30},  {"&Option", "SetFont 10", 31}, {"&Option", "LightYellow", 32},
+    {"&Option", "SoftWhite", 33},  {"&Option", "LightGreen", 34}, {"&Option", "LightBlue", 35},
+    {"&Option", "LightGray", 36},
+};
+
+void on_create(Machine& m, WindowHandle window) {
+  platform::WindowLayer& layer = m.layer;
+  layer.centre_window(window);
+  const Rect placed{180, 45, 400, 44};
+  layer.create_control(window, {platform::ControlClass::rich_edit, source_editor_id, placed, editor_style, ""});
+  layer.create_control(window, {platform::ControlClass::rich_edit, status_line_id, placed, editor_style, "Ready..."});
+  layer.set_edit_background(window, status_line_id, command_background);
+  layer.set_font(window, status_line_id, {"Courier New", 10, 400, 0});
+  layer.centre_window(window);
+}
+
+void on_size(Machine& m, WindowHandle window) {
+  platform::WindowLayer& layer = m.layer;
+  const Rect client = layer.client_rect(window);
+  const int w = client.width;
+  const int h = client.height;
+  if (layer.control_exists(window, source_editor_id)) {
+    layer.set_pen(window, rgb(182, 182, 192), 1);
+    layer.move_to(window, 0, 30);
+    layer.line_to(window, w, 30);
+    layer.set_control_rect(window, source_editor_id, {40, 40 + client.y, w - 76, h - 128});
+  }
+  if (layer.control_exists(window, status_line_id)) {
+    layer.set_control_rect(window, status_line_id, {40, h - 84 + client.y, w - 76, 54});
+  }
+}
+
+// reset_run_tables: the loop tables; the control and menu bindings with them.
+void reset_run_tables(Machine& m) {
+  engine::RunState& r = m.run;
+  r.for_depth = 0;
+  for (auto& v : r.for_variable) v.clear();
+  r.for_line.fill(0);
+  r.for_counter.fill(0);
+  r.for_limit.fill(0);
+  r.for_step.fill(0);
+}
+
+void clear_and_reset(Machine& m) {
+  m.vars.clear();
+  reset_run_tables(m);
+}
+
+void save_script(Machine& m, WindowHandle window) {
+  const std::string path = m.layer.save_file_dialog(window, save_dialog);
+  if (path.empty()) return;
+  std::string bytes = m.layer.control_text(window, source_editor_id);
+  bytes += '\0';  // the layout of a runner's script part: text and its zero byte
+  const platform::FileHandle file = m.layer.create_file_for_writing(path);
+  if (file == platform::no_file) return;
+  m.layer.write_file(file, bytes);
+  m.layer.close_file(file);
+}
+
+void open_script(Machine& m, WindowHandle window) {
+  clear_and_reset(m);
+  m.run.current_line = 0;
+  m.run.start_line = 0;
+  std::string text;
+  const std::string path = m.layer.open_file_dialog(window, open_dialog);
+  const platform::FileHandle file = path.empty() ? platform::no_file : m.layer.open_file_for_reading(path);
+  if (file != platform::no_file) {
+    const std::int64_t size = m.layer.file_size(file);
+    if (size > 0) m.layer.read_file_at(file, 0, static_cast<std::size_t>(size), text);
+    m.layer.close_file(file);
+  }
+  m.layer.set_control_text(window, source_editor_id, script_text(text));
+}
+
+void run_script_command(Machine& m, WindowHandle window) {
+  clear_and_reset(m);
+  m.run.error_flag = false;
+  // A failure of an earlier run ended that run; this one starts clean.
+  m.run.failure_reported = false;
+  m.layer.set_edit_background(window, source_editor_id, command_background);
+  m.words.clear();
+  m.run.current_line = 0;
+  m.run.start_line = 0;
+  m.run.line_count = 0;
+  if (!m.run.error_flag && !m.run.keep_running) events::run_guarded(m);
+  if (!m.run.error_flag && m.run.wait_reached) {
+    m.run.start_line += 1;
+    // The SUBTIMER and then the SUBID bindings are collected here.
+  }
+}
+
+void new_script(Machine& m, WindowHandle window) {
+  clear_and_reset(m);
+  m.layer.set_edit_background(window, source_editor_id, command_background);
+  m.layer.set_control_text(window, source_editor_id, "");
+  m.words.clear();
+  m.run.current_line = 0;
+  m.run.start_line = 0;
+  m.run.line_count = 0;
+}
+
+// Save and Open act on a pick from the menu (code 0), not on an accelerator.
+void on_command(Machine& m, WindowHandle window, const Event& e) {
+  switch (e.menu_id) {
+    case command::save:
+      if (e.notify_code == 0) save_script(m, window);
+      break;
+    case command::open:
+      if (e.notify_code == 0) open_script(m, window);
+      break;
+    case command::run_script:
+      run_script_command(m, window);
+      break;
+    case command::new_script:
+      new_script(m, window);
+      break;
+    default:
+      break;  // Quit and the other items do nothing
+  }
+}
+
+}  // namespace
+
+void host_window_handler(Machine& m, WindowHandle window, const Event& event) {
+  switch (event.kind) {
+    case kind::create:
+      on_create(m, window);
+      break;
+    case kind::size_change:
+      on_size(m, window);
+      break;
+    case kind::menu_pick:
+      if (!events::hold_during_run(m, &host_window_handler, window, event)) on_command(m, window, event);
+      break;
+    default:
+      break;  // a close request leaves the window open
+  }
+}
+
+void open_host_window(Machine& m) {
+  platform::WindowLayer& layer = m.layer;
+  const platform::WindowSpec spec{0,           0, 640, 480, platform::window_flag::hidden | ws_caption | ws_minimizebox |
+                                                                ws_maximizebox | ws_sizebox,
+                                  platform::no_window, host_caption};
+  m.host_window = layer.open_window(spec, [&m](WindowHandle w, const Event& e) { host_window_handler(m, w, e); });
+  layer.attach_source_editor(m.host_window, source_editor_id);
+
+  // Each drop-down menu is filled, then appended to the bar.
+  const platform::MenuHandle bar = layer.create_menu();
+  std::size_t i = 0;
+  while (i < std::size(menu_bar)) {
+    const std::string_view title = menu_bar[i].drop_down;
+    const platform::MenuHandle popup = layer.create_popup_menu();
+    for (; i < std::size(menu_bar) && menu_bar[i].drop_down == title; ++i) {
+      layer.append_menu_item(popup, menu_bar[i].id, menu_bar[i].item);
+    }
+    layer.append_submenu(bar, popup, std::string(title));
+  }
+  layer.set_menu(m.host_window, bar);
+}
+
+void apply_host_settings(Machine& m) {
+  platform::WindowLayer& layer = m.layer;
+  const WindowHandle host = m.host_window;
+  layer.set_window_colour(host, rgb(231, 221, 231));
+  layer.set_edit_margins(host, source_editor_id, 10, 0);
+  layer.set_edit_text_colour(host, source_editor_id, rgb(200, 0, 0));
+  layer.set_edit_background(host, source_editor_id, rgb(252, 253, 255));
+  layer.set_caption(host, host_caption);
+  layer.set_font(host, source_editor_id, {"Courier New", 9, 400, 0});
+}
+
+void close_host_window(Machine& m) {
+  m.layer.close_window(m.host_window);
+  m.host_window = platform::no_window;
+}
+
+}  // namespace tarn::host

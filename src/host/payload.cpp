@@ -1,0 +1,38 @@
+#include "host/payload.h"
+
+#include <algorithm>
+
+#include "host/pe_image.h"
+#include "host/startup.h"
+#include "platform/window_layer.h"
+
+namespace tarn::host {
+
+// The runner knows its image size from its own headers, so every build finds
+// the script one byte after its own end.
+Payload read_payload(platform::WindowLayer& layer, const std::string& path) {
+  Payload p;
+  const platform::FileHandle file = layer.open_file_for_reading(path);
+  if (file == platform::no_file) return p;
+  const PeImage image = read_pe_image([&](std::int64_t offset, std::size_t length, std::string& out) {
+    return layer.read_file_at(file, offset, length, out);
+  });
+  const std::int64_t size = layer.file_size(file);
+  if (image.executable && size >= 0) {
+    p.length = size - image.image_size;
+    if (p.length <= 0) {
+      p.status = Payload::Status::missing;
+    } else {
+      std::string bytes;
+      // The script buffer holds no more than this; the rest is never looked at.
+      const std::int64_t wanted = std::min<std::int64_t>(p.length, max_script_characters + 1);
+      layer.read_file_at(file, image.image_size + 1, static_cast<std::size_t>(wanted), bytes);
+      p.text = script_text(bytes);
+      p.status = Payload::Status::loaded;
+    }
+  }
+  layer.close_file(file);
+  return p;
+}
+
+}  // namespace tarn::host

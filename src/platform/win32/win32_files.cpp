@@ -1,0 +1,151 @@
+// Text files of the Win32 layer. Lines are read straight from the file (the
+// file position is left just after the line), so a file is always read as it
+// is now, whatever other handles wrote or emptied meanwhile.
+#include <algorithm>
+
+#include "platform/win32/win32_layer.h"
+
+namespace tarn::platform::win32 {
+
+namespace {
+
+constexpr DWORD read_chunk = 512;
+
+void step_back(HANDLE h, LONG bytes) {
+  if (bytes > 0) SetFilePointer(h, -bytes, nullptr, FILE_CURRENT);
+}
+
+// Only plain files are text files: not a device such as CON or NUL, nor a pipe.
+HANDLE plain_file(HANDLE h) {
+  if (h == INVALID_HANDLE_VALUE) return h;
+  if (GetFileType(h) != FILE_TYPE_DISK) {
+    CloseHandle(h);
+    return INVALID_HANDLE_VALUE;
+  }
+  return h;
+}
+
+}  // namespace
+
+// Handles are reused once closed, as the window system's are.
+FileHandle Win32Layer::add_file(HANDLE handle, bool writable) {
+  if (handle == INVALID_HANDLE_VALUE) return no_file;
+  FileHandle id = 1;
+  for (auto it = files_.begin(); it != files_.end() && it->first == id; ++it) ++id;
+  files_[id] = {handle, writable};
+  return id;
+}
+
+Win32Layer::File* Win32Layer::file(FileHandle handle) {
+  auto it = files_.find(handle);
+  return it == files_.end() ? nullptr : &it->second;
+}
+
+FileHandle Win32Layer::open_file_for_reading(const std::string& path) {
+  if (path.empty()) return no_file;
+  HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                         FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  return add_file(plain_file(h), false);
+}
+
+FileHandle Win32Layer::create_file_for_writing(const std::string& path) {
+  if (path.empty()) return no_file;
+  HANDLE h = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  return add_file(plain_file(h), true);
+}
+
+bool Win32Layer::write_file(FileHandle handle, std::string_view bytes) {
+  File* f = file(handle);
+  if (!f || !f->writable) return false;
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    DWORD wrote = 0;
+    const DWORD n = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 20));
+    if (!WriteFile(f->handle, bytes.data() + done, n, &wrote, nullptr) || wrote == 0) return false;
+    done += wrote;
+  }
+  return true;
+}
+
+bool Win32Layer::read_file_line(FileHandle handle, std::string& line) {
+  line.clear();
+  File* f = file(handle);
+  if (!f) return false;
+  char buffer[read_chunk];
+  bool read_any = false;
+  for (;;) {
+    DWORD got = 0;
+    if (!ReadFile(f->handle, buffer, read_chunk, &got, nullptr) || got == 0) return read_any;
+    read_any = true;
+    for (DWORD i = 0; i < got; ++i) {
+      const char c = buffer[i];
+      if (c != '\r' && c != '\n') {
+        line += c;
+        continue;
+      }
+      DWORD used = i + 1;
+      if (c == '\r') {
+        if (used < got) {
+          if (buffer[used] == '\n') ++used;
+        } else {
+          // The CR ended the chunk: an LF right after it belongs to it.
+          char next = 0;
+          DWORD one = 0;
+          if (ReadFile(f->handle, &next, 1, &one, nullptr) && one == 1 && next != '\n') step_back(f->handle, 1);
+        }
+      }
+      step_back(f->handle, static_cast<LONG>(got - used));
+      return true;
+    }
+  }
+}
+
+bool Win32Layer::file_at_end(FileHandle handle) {
+  File* f = file(handle);
+  if (!f) return true;
+  char c = 0;
+  DWORD got = 0;
+  if (!ReadFile(f->handle, &c, 1, &got, nullptr) || got == 0) return true;
+  step_back(f->handle, 1);
+  return false;
+}
+
+void Win32Layer::close_file(FileHandle handle) {
+  auto it = files_.find(handle);
+  if (it == files_.end()) return;
+  CloseHandle(it->second.handle);
+  files_.erase(it);
+}
+
+void Win32Layer::close_all_files() {
+  for (auto& [handle, f] : files_) CloseHandle(f.handle);
+  files_.clear();
+}
+
+std::int64_t Win32Layer::file_size(FileHandle handle) {
+  File* f = file(handle);
+  LARGE_INTEGER size{};
+  if (!f || !GetFileSizeEx(f->handle, &size)) return -1;
+  return size.QuadPart;
+}
+
+bool Win32Layer::read_file_at(FileHandle handle, std::int64_t offset, std::size_t length, std::string& out) {
+  out.clear();
+  File* f = file(handle);
+  LARGE_INTEGER at{};
+  at.QuadPart = offset;
+  if (!f || offset < 0 || !SetFilePointerEx(f->handle, at, nullptr, FILE_BEGIN)) return false;
+  out.resize(length);
+  std::size_t done = 0;
+  while (done < length) {
+    DWORD got = 0;
+    const DWORD n = static_cast<DWORD>(std::min<std::size_t>(length - done, 1u << 20));
+    if (!ReadFile(f->handle, out.data() + done, n, &got, nullptr) || got == 0) break;
+    done += got;
+  }
+  out.resize(done);
+  return done > 0 || length == 0;
+}
+
+}  // namespace tarn::platform::win32

@@ -1,0 +1,174 @@
+// The window layer over Win32: user32 windows with a backing bitmap each,
+// rich-edit controls (riched32), menus, timers, message boxes, the common
+// file dialogs, and text files through the Win32 file API.
+#pragma once
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/window_layer.h"
+
+namespace tarn::platform::win32 {
+
+struct BoxRecord {
+  std::string caption;
+  std::string text;
+  unsigned flags = 0;
+};
+
+// What a user would do, for the tests. Unset hooks leave the real thing.
+struct TestHooks {
+  // Records a message box instead of showing it; it counts as answered OK.
+  std::function<void(const BoxRecord&)> message_box;
+  // Answers a file dialog instead of showing it: the path, or empty text.
+  std::function<std::string(const FileDialogSpec&)> file_dialog;
+  // Called when the wait finds no message queued, before it blocks.
+  std::function<void()> idle;
+  // Stands in for the program's own file.
+  std::string program_path;
+};
+
+class Win32Layer final : public WindowLayer {
+ public:
+  Win32Layer();
+  ~Win32Layer() override;
+  Win32Layer(const Win32Layer&) = delete;
+  Win32Layer& operator=(const Win32Layer&) = delete;
+
+  int source_line_count() override;
+  void source_line(int index, std::string& out) override;
+  void set_source_text(const std::string& text) override;
+  std::string source_text() override;
+  std::uint64_t source_revision() override { return source_revision_; }
+
+  WindowHandle open_window(const WindowSpec& spec, Handler handler) override;
+  void close_window(WindowHandle window) override;
+  bool window_exists(WindowHandle window) override;
+
+  void message_box(WindowHandle owner, const std::string& text, const std::string& caption,
+                   unsigned flags) override;
+  bool wait() override;
+  std::uint32_t tick_count() override;
+  std::string start_directory() override;
+
+  FileHandle open_file_for_reading(const std::string& path) override;
+  FileHandle create_file_for_writing(const std::string& path) override;
+  bool write_file(FileHandle file, std::string_view bytes) override;
+  bool read_file_line(FileHandle file, std::string& line) override;
+  bool file_at_end(FileHandle file) override;
+  void close_file(FileHandle file) override;
+  void close_all_files() override;
+
+  std::int64_t file_size(FileHandle file) override;
+  bool read_file_at(FileHandle file, std::int64_t offset, std::size_t length, std::string& out) override;
+  std::string program_path() override;
+
+  void set_caption(WindowHandle window, const std::string& caption) override;
+  void set_window_size(WindowHandle window, const Rect& outer) override;
+  void centre_window(WindowHandle window) override;
+  Rect window_rect(WindowHandle window) override;
+  Rect client_rect(WindowHandle window) override;
+  Rect work_area() override;
+  void set_window_colour(WindowHandle window, std::uint32_t colour) override;
+  void set_text_background(WindowHandle window, std::uint32_t colour) override;
+  void set_font(WindowHandle window, int control_id, const FontSpec& font) override;
+  void set_focus(WindowHandle window, int control_id) override;
+
+  void set_pen(WindowHandle window, std::uint32_t colour, int width) override;
+  void move_to(WindowHandle window, int x, int y) override;
+  void line_to(WindowHandle window, int x, int y) override;
+
+  bool create_control(WindowHandle window, const ControlSpec& spec) override;
+  bool control_exists(WindowHandle window, int id) override;
+  void set_control_rect(WindowHandle window, int id, const Rect& rect) override;
+  Rect control_rect(WindowHandle window, int id) override;
+  void set_control_text(WindowHandle window, int id, const std::string& text) override;
+  std::string control_text(WindowHandle window, int id) override;
+  void set_edit_margins(WindowHandle window, int id, int left, int right) override;
+  void set_edit_background(WindowHandle window, int id, std::uint32_t colour) override;
+  void set_edit_text_colour(WindowHandle window, int id, std::uint32_t colour) override;
+  void attach_source_editor(WindowHandle window, int id) override;
+
+  MenuHandle create_menu() override;
+  MenuHandle create_popup_menu() override;
+  void append_menu_item(MenuHandle menu, int id, const std::string& text) override;
+  void append_submenu(MenuHandle menu, MenuHandle popup, const std::string& text) override;
+  void set_menu(WindowHandle window, MenuHandle menu) override;
+
+  void start_timer(WindowHandle window, int timer_id, int interval_ms) override;
+  void stop_timer(WindowHandle window, int timer_id) override;
+
+  std::string open_file_dialog(WindowHandle owner, const FileDialogSpec& spec) override;
+  std::string save_file_dialog(WindowHandle owner, const FileDialogSpec& spec) override;
+
+  void dispatch_pending() override;
+
+  // Test side.
+  void set_test_hooks(TestHooks hooks) { hooks_ = std::move(hooks); }
+  HWND native_window(WindowHandle window) const;
+  HWND native_control(WindowHandle window, int id) const;
+  HMENU native_menu(MenuHandle menu) const;
+  // The colour at (x, y) of the window's backing bitmap, or CLR_INVALID.
+  COLORREF backing_pixel(WindowHandle window, int x, int y) const;
+  // The newest visible top-level window, the one a user would close.
+  WindowHandle newest_visible_window() const;
+
+ private:
+  struct Window {
+    Win32Layer* layer = nullptr;
+    WindowHandle handle = no_window;
+    HWND hwnd = nullptr;
+    Handler handler;
+    HDC dc = nullptr;  // memory DC with the backing bitmap selected
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ first_bitmap = nullptr;
+    HGDIOBJ first_pen = nullptr;
+    HGDIOBJ first_font = nullptr;
+    HPEN pen = nullptr;
+    std::vector<HFONT> fonts;  // every font given to the window or its controls
+    COLORREF colour = 0;
+  };
+
+  struct File {
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    bool writable = false;
+  };
+
+  static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT on_message(Window& w, HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  void create_backing(Window& w);
+  void release(WindowHandle handle);
+  void paint(Window& w);
+  Window* find(WindowHandle window) const;
+  HWND control(WindowHandle window, int id) const;
+  HWND editor();
+  void put_editor_text(HWND editor, const std::string& text);
+  std::string window_text(HWND hwnd) const;
+  HFONT make_font(Window& w, const FontSpec& spec);
+  std::string run_file_dialog(WindowHandle owner, const FileDialogSpec& spec, bool save);
+
+  FileHandle add_file(HANDLE handle, bool writable);
+  File* file(FileHandle handle);
+
+  std::map<WindowHandle, std::unique_ptr<Window>> windows_;
+  WindowHandle next_window_ = 1;
+  std::map<MenuHandle, HMENU> menus_;
+  MenuHandle next_menu_ = 1;
+  std::map<FileHandle, File> files_;
+  HWND attached_editor_ = nullptr;
+  HWND own_editor_ = nullptr;
+  std::uint64_t source_revision_ = 0;
+  TestHooks hooks_;
+  bool quit_seen_ = false;
+};
+
+}  // namespace tarn::platform::win32

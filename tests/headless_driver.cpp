@@ -1,0 +1,115 @@
+// The shared window tests on the headless layer.
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+
+#include "platform/headless/headless_layer.h"
+#include "shared/layer_driver.h"
+
+namespace tarn::test {
+
+namespace {
+
+using platform::WindowHandle;
+using platform::headless::HeadlessLayer;
+using platform::headless::HeadlessMenu;
+
+class HeadlessDriver final : public LayerDriver {
+ public:
+  ~HeadlessDriver() override {
+    std::error_code ec;
+    if (!scratch_.empty()) std::filesystem::remove_all(scratch_, ec);
+  }
+
+  platform::WindowLayer& layer() override { return layer_; }
+
+  std::vector<BoxSeen> boxes() override {
+    std::vector<BoxSeen> seen;
+    for (const auto& b : layer_.message_boxes()) seen.push_back({b.caption, b.text, b.flags});
+    return seen;
+  }
+
+  void while_box_shown(std::function<void(const BoxSeen&)> action) override {
+    layer_.on_message_box([action](const platform::headless::RecordedBox& b) { action({b.caption, b.text, b.flags}); });
+  }
+
+  std::string caption(WindowHandle window) override {
+    const auto* w = layer_.window(window);
+    return w ? w->spec.caption : std::string();
+  }
+  std::uint32_t style(WindowHandle window) override {
+    const auto* w = layer_.window(window);
+    return w ? w->style() : 0;
+  }
+  bool topmost(WindowHandle window) override {
+    const auto* w = layer_.window(window);
+    return w && (w->spec.flags & platform::window_flag::topmost);
+  }
+  bool visible(WindowHandle window) override {
+    const auto* w = layer_.window(window);
+    return w && !(w->spec.flags & platform::window_flag::hidden);
+  }
+  std::uint32_t pixel(WindowHandle window, int x, int y) override {
+    const auto* w = layer_.window(window);
+    if (!w || x < 0 || y < 0 || x >= platform::headless::screen_width || y >= platform::headless::screen_height) {
+      return 0xFFFFFFFF;
+    }
+    return w->pixels[static_cast<std::size_t>(y) * platform::headless::screen_width + static_cast<std::size_t>(x)];
+  }
+  std::uint32_t shown_pixel(WindowHandle window, int x, int y) override { return pixel(window, x, y); }
+  bool has_focus(WindowHandle window, int control_id) override {
+    return layer_.focus_window() == window && layer_.focus_control() == control_id;
+  }
+  std::vector<MenuItemSeen> menu_bar(WindowHandle window) override {
+    const auto* w = layer_.window(window);
+    return w ? items_of(w->menu) : std::vector<MenuItemSeen>{};
+  }
+
+  void post_close(WindowHandle window) override { post(window, platform::event_kind::close_request, 0, 0); }
+  void post_menu_pick(WindowHandle window, int id, int code) override {
+    post(window, platform::event_kind::menu_pick, id, code);
+  }
+  void answer_dialog(std::string path) override { layer_.answer_file_dialog(std::move(path)); }
+  std::vector<std::string> dialog_titles() override { return layer_.dialog_titles(); }
+  void set_program_path(std::string path) override { layer_.set_program_path(std::move(path)); }
+
+  std::string scratch_directory() override {
+    if (scratch_.empty()) {
+      static std::atomic<int> counter{0};
+      scratch_ = std::filesystem::temp_directory_path() /
+                 ("tarn_shared_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+      std::filesystem::create_directories(scratch_);
+    }
+    return scratch_.string() + "/";
+  }
+
+ private:
+  void post(WindowHandle window, int kind, int menu_id, int code) {
+    platform::headless::ScriptedInput input;
+    input.window = window;
+    input.event.kind = kind;
+    input.event.menu_id = menu_id;
+    input.event.notify_code = code;
+    layer_.queue_input(input);
+  }
+
+  std::vector<MenuItemSeen> items_of(platform::MenuHandle handle) const {
+    std::vector<MenuItemSeen> items;
+    const HeadlessMenu* menu = layer_.menu(handle);
+    if (!menu) return items;
+    for (const auto& item : menu->items) {
+      items.push_back({item.text, item.submenu ? 0 : item.id, items_of(item.submenu)});
+    }
+    return items;
+  }
+
+  HeadlessLayer layer_;
+  std::filesystem::path scratch_;
+};
+
+}  // namespace
+
+std::unique_ptr<LayerDriver> make_driver() { return std::make_unique<HeadlessDriver>(); }
+
+}  // namespace tarn::test

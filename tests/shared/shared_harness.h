@@ -1,0 +1,60 @@
+// Scripts run as the runner runs them, on whichever layer the driver gives.
+#pragma once
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/machine.h"
+#include "layer_driver.h"
+
+namespace tarn::test {
+
+// One row: a script, the boxes it shows ("[CAPTION] TEXT"), its exit status.
+struct WindowCase {
+  const char* name;
+  std::string script;
+  std::vector<std::string> boxes;
+  int exit = 0;
+};
+
+inline void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
+
+template <class Info>
+std::string row_name(const Info& row) {
+  return row.param.name;
+}
+
+// A driver and a fresh machine on its layer.
+class Session {
+ public:
+  Session();
+  // The whole program; when the inputs run out the user closes the window.
+  void run(const std::string& script);
+  // The host window, the script and its main part, up to the wait.
+  void start(const std::string& script);
+  // Runs another text from its first line in the started program, as the
+  // main part runs (for state a script cannot set before the run).
+  void run_lines(const std::string& text);
+  // The user closes the script window; the program ends.
+  void close_by_user();
+  std::vector<std::string> box_lines();
+  int exit_status() const;
+
+  std::unique_ptr<LayerDriver> driver;
+  platform::WindowLayer& layer;
+  Machine machine;
+};
+
+void expect_window_case(const WindowCase& c);
+
+// The bytes of a small Windows program image ending at image_size (the
+// headers and one section), for runners in tests.
+std::string fake_runner_image(std::size_t image_size = 0x400);
+
+// Writes bytes to a file; false when it cannot.
+bool write_bytes(const std::string& path, const std::string& bytes);
+std::string read_bytes(const std::string& path);
+
+}  // namespace tarn::test

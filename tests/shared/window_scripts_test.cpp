@@ -1,0 +1,229 @@
+// WIN, SETWINCAPTION, SETWINSIZE, MAINCOLOR, the window guard and the close
+// event, as scripts, on the layer under test.
+#include <gtest/gtest.h>
+
+#include "data/variables.h"
+#include "host/host_window.h"
+#include "host/startup.h"
+#include "shared_harness.h"
+#include "window/script_window.h"
+
+namespace tarn::test {
+namespace {
+
+using platform::Rect;
+
+class WindowScripts : public ::testing::TestWithParam<WindowCase> {};
+TEST_P(WindowScripts, Run) { expect_window_case(GetParam()); }
+
+const std::string win = "WIN 0 0 386 480 WS_CAPTION \"Resistor Colors\"\n";
+const std::string went_on = "MESSAGEBOX \"t\" & \"went on\"";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WindowScripts,
+    ::testing::Values(
+        WindowCase{"window_lives_until_closed", win + "MESSAGEBOX \"t\" & \"open\"\nWAIT", {"[t] open"}, 0},
+        WindowCase{"window_without_wait_lives_too", win + went_on, {"[t] went on"}, 0},
+        WindowCase{"three_words", "WIN 0 0 386", {"[Error] Error: Invalid window position!,line: 1"}, 1},
+        WindowCase{"four_words", "WIN 0 0 386 480", {"[Error] Error: Invalid window style!,line: 1"}, 1},
+        WindowCase{"no_word_resolves", "WIN - . + # WS_CAPTION", {"[Error] Error:Variable Not Found!,line: 1"}, 1},
+        WindowCase{"undeclared_name_gives_zero", "WIN x 0 100 100 WS_CAPTION\n" + went_on, {"[t] went on"}, 0},
+        WindowCase{"undeclared_last_name_is_no_failure", "WIN 0 0 100 h WS_CAPTION\n" + went_on, {"[t] went on"}, 0},
+        WindowCase{"undeclared_caption_variable", "WIN 0 0 100 100 WS_CAPTION title$",
+                   {"[Error] Error:String Variable Not Found!'title$',line: 1"}, 1},
+        WindowCase{"setwincaption_without_word", win + "SETWINCAPTION",
+                   {"[Error] Error:Missing Parametar as string variable!,line: 2"}, 1},
+        WindowCase{"setwincaption_takes_no_quoted_text", win + "SETWINCAPTION \"x\"",
+                   {"[Error] Error:String Variable Not Found!'\"x\"',line: 2"}, 1},
+        WindowCase{"setwincaption_before_win", "SETWINCAPTION t$", {"[Error] Error:Window is not open!,line: 1"}, 1},
+        WindowCase{"setwinsize_before_win_does_nothing", "SETWINSIZE 0 0 100 100\n" + went_on, {"[t] went on"}, 0},
+        WindowCase{"setwinsize_nothing_resolves", win + "SETWINSIZE - . + #",
+                   {"[Error] Error:Parametars,Variable Not Found!,line: 2"}, 1},
+        WindowCase{"maincolor_before_win", "MAINCOLOR 1 2 3", {"[Error] Error:Window is not open!,line: 1"}, 1},
+        WindowCase{"maincolor_256", win + "MAINCOLOR 256 0 0", {"[Error] Error:Value out of range!,line: 2"}, 1},
+        WindowCase{"maincolor_checks_before_truncating", win + "MAINCOLOR 0 0 255.5",
+                   {"[Error] Error:Value out of range!,line: 2"}, 1},
+        WindowCase{"maincolor_undeclared_green", win + "MAINCOLOR 0 green 0",
+                   {"[Error] Error:Variable not found!,line: 2"}, 1},
+        WindowCase{"failure_on_the_third_line", win + "MAINCOLOR 10 20 30\nMAINCOLOR 300 0 0\n" + went_on,
+                   {"[Error] Error:Value out of range!,line: 3"}, 1},
+        WindowCase{"stop_closes_the_window", win + "STOP\n" + went_on, {"[Error] Message:Program STOP!,line: 2"}, 1},
+        WindowCase{"guard_before_win_names_the_line", "DEFNUM a\n\nSETTEXT 100 \"x\"",
+                   {"[Error] Error:Window is not open!,line: 3"}, 1}),
+    row_name<::testing::TestParamInfo<WindowCase>>);
+
+TEST(ScriptWindow, WinOpensACentredWindowWithItsCaption) {
+  Session s;
+  s.start("WIN 0 0 386 480 WS_CAPTION \"Resistor  Colors\"\nWAIT");
+  const auto& sw = s.machine.script_window;
+  ASSERT_TRUE(s.layer.window_exists(sw.window));
+  EXPECT_EQ(s.driver->caption(sw.window), "Resistor  Colors") << "a quoted caption keeps its blanks";
+  const Rect work = s.layer.work_area();
+  EXPECT_EQ(s.layer.window_rect(sw.window),
+            (Rect{work.x + (work.width - 386) / 2, work.y + (work.height - 480) / 2, 386, 480}));
+  EXPECT_EQ(s.driver->style(sw.window), 0x92C80000u);
+  EXPECT_EQ((Rect{sw.x, sw.y, sw.width, sw.height}), (Rect{0, 0, 386, 480}));
+  EXPECT_EQ(sw.style, 0xC00000u);
+  EXPECT_EQ(sw.caption, "") << "emptied once the window is open";
+  EXPECT_TRUE(s.machine.run.script_window_open);
+  EXPECT_TRUE(s.machine.run.keep_running);
+  EXPECT_TRUE(s.driver->has_focus(sw.window, 0));
+  s.close_by_user();
+  EXPECT_FALSE(s.layer.window_exists(sw.window));
+}
+
+struct StyleWordRow {
+  const char* word;
+  std::uint32_t value;
+  std::uint32_t style;
+  bool topmost;
+};
+
+TEST(ScriptWindow, StyleWordsGiveTheirFrames) {
+  const StyleWordRow rows[] = {
+      {"WS_CAPTION", 0xC00000, 0x92C80000, false},
+      {"WS_CAPTION|WS_SIZEBOX", 0xC40000, 0x92CC0000, false},
+      {"WS_OVERLAPPED", 0xCF0000, 0x92CF0000, false},
+      {"MINMAXSIZE", 0x070000, 0x92CF0000, false},
+      {"MINMAXSIZEONTOP", 0x070400, 0x92CF0000, true},
+      {"CAPTIONONTOP", 0xC00400, 0x92C80000, true},
+      {"MINSIZEONTOP", 0x060400, 0x92CE0000, true},
+      {"WS_CAPTION|WS_MINIMIZEBOX", 0xC20000, 0x92CA0000, false},
+      {"WS_CAPTION|WS_MINIMIZEBOX|WS_MAXIMIZEBOX", 0xC30000, 0x92CB0000, false},
+      {"WS_CAPTION|WS_MINIMIZEBOX|WS_MAXIMIZEBOX|WS_SIZEBOX", 0xC70000, 0x92CF0000, false},
+      {"ws_caption", 0x080000, 0x92C80000, false},
+      {"anything", 0x080000, 0x92C80000, false},
+  };
+  for (const StyleWordRow& row : rows) {
+    Session s;
+    s.start(std::string("WIN 10 10 200 150 ") + row.word + " \"styled\"\nWAIT");
+    const auto& sw = s.machine.script_window;
+    EXPECT_EQ(sw.style, row.value) << row.word;
+    EXPECT_EQ(s.driver->style(sw.window), row.style) << row.word;
+    EXPECT_EQ(s.driver->topmost(sw.window), row.topmost) << row.word;
+    s.close_by_user();
+  }
+}
+
+TEST(ScriptWindow, NumbersAreTruncatedNamesRounded) {
+  Session s;
+  s.start("");
+  s.run_lines("DEFNUM w h\nDEFSTR title$");
+  data::store_number(s.machine, "w", 386.5);  // halves go to the even neighbour
+  data::store_number(s.machine, "h", 479.5);
+  data::store_string(s.machine, "title$", "from a variable");
+  s.run_lines("WIN 10.9 -5 w h WS_CAPTION title$\nWAIT");
+  const auto& sw = s.machine.script_window;
+  EXPECT_EQ((Rect{sw.x, sw.y, sw.width, sw.height}), (Rect{10, 0, 386, 480}))
+      << "a word that is neither keeps the field (0 before any WIN)";
+  EXPECT_EQ(s.driver->caption(sw.window), "from a variable");
+  EXPECT_EQ(s.layer.window_rect(sw.window).width, 386);
+  EXPECT_EQ(s.layer.window_rect(sw.window).height, 480);
+  s.close_by_user();
+}
+
+TEST(ScriptWindow, SetWinCaptionAndSetWinSize) {
+  Session s;
+  s.start(win + "DEFSTR c$\nWAIT");
+  data::store_string(s.machine, "c$", "New  caption");
+  s.run_lines("SETWINCAPTION c$\nSETWINSIZE 10 20 300 200");
+  const auto& sw = s.machine.script_window;
+  EXPECT_EQ(s.driver->caption(sw.window), "New  caption");
+  EXPECT_EQ(s.layer.window_rect(sw.window), (Rect{10, 20, 300, 200}));
+  EXPECT_EQ((Rect{sw.x, sw.y, sw.width, sw.height}), (Rect{0, 0, 386, 480})) << "the record keeps the WIN values";
+  s.run_lines("SETWINSIZE - 40 x 250");
+  EXPECT_EQ(s.layer.window_rect(sw.window), (Rect{10, 40, 0, 250}))
+      << "a word that is no number keeps that part; an undeclared name gives 0";
+  s.close_by_user();
+}
+
+TEST(ScriptWindow, MainColorFillsTheWindowAndErasesDrawing) {
+  Session s;
+  s.start(win + "WAIT");
+  const auto w = s.machine.script_window.window;
+  s.layer.set_pen(w, 0x00FF00, 1);
+  s.layer.move_to(w, 0, 10);
+  s.layer.line_to(w, 50, 10);
+  ASSERT_EQ(s.driver->pixel(w, 5, 10), 0x00FF00u);
+  s.run_lines("MAINCOLOR 254.9 128 -3");
+  const std::uint32_t colour = 254 + 256 * 128;
+  EXPECT_EQ(s.driver->pixel(w, 5, 10), colour) << "the drawing is gone";
+  EXPECT_EQ(s.driver->pixel(w, 200, 300), colour);
+  EXPECT_EQ(s.driver->shown_pixel(w, 100, 100), colour);
+  s.close_by_user();
+}
+
+TEST(ScriptWindow, ClosingResetsTheRunAndEndsTheProgram) {
+  Session s;
+  s.start(win + "DEFNUM a\nWAIT");
+  const auto w = s.machine.script_window.window;
+  s.machine.handler.timer.on = true;
+  s.layer.start_timer(w, 1, 1000);
+  s.close_by_user();
+  const auto& m = s.machine;
+  EXPECT_FALSE(s.layer.window_exists(w));
+  EXPECT_FALSE(m.run.keep_running);
+  EXPECT_FALSE(m.run.script_window_open);
+  EXPECT_EQ(m.script_window.window, platform::no_window);
+  EXPECT_EQ((Rect{m.script_window.x, m.script_window.y, m.script_window.width, m.script_window.height}), Rect{});
+  EXPECT_EQ(m.script_window.style, 0u);
+  EXPECT_EQ(m.run.start_line, 0);
+  EXPECT_EQ(m.run.current_line, 0);
+  EXPECT_EQ(m.run.line_count, 0);
+  EXPECT_EQ(m.words[0], "");
+  EXPECT_FALSE(m.run.error_flag);
+  EXPECT_FALSE(m.handler.timer.on);
+  EXPECT_TRUE(m.run.wait_reached) << "WAIT stays reached";
+  EXPECT_FALSE(s.layer.window_exists(m.host_window)) << "the program is over";
+  EXPECT_EQ(s.exit_status(), 0);
+}
+
+TEST(ScriptWindow, ASecondWinReplacesTheFirstWindow) {
+  Session s;
+  s.start(win + "WIN 0 0 200 100 WS_CAPTION \"second\"\nWAIT");
+  const auto w = s.machine.script_window.window;
+  EXPECT_EQ(s.driver->caption(w), "second");
+  int open_windows = 0;
+  for (platform::WindowHandle h = 1; h < w; ++h) open_windows += s.layer.window_exists(h) && h != s.machine.host_window;
+  EXPECT_EQ(open_windows, 0) << "the first window closed";
+  s.close_by_user();
+  EXPECT_FALSE(s.layer.window_exists(w));
+}
+
+// The user closes the window while a box of the main part is up: the run
+// goes on to its end, and only then does the window close.
+TEST(HeldEvents, ACloseDuringARunWaitsForTheRunToEnd) {
+  Session s;
+  bool open_at_second_box = false;
+  s.driver->while_box_shown([&](const BoxSeen& box) {
+    if (box.caption == "a") {
+      s.driver->post_close(s.machine.script_window.window);
+      s.layer.dispatch_pending();
+    } else {
+      open_at_second_box = s.layer.window_exists(s.machine.script_window.window);
+    }
+  });
+  s.start(win + "MESSAGEBOX \"a\" & \"1\"\nMESSAGEBOX \"b\" & \"2\"\nWAIT");
+  EXPECT_EQ(s.box_lines(), (std::vector<std::string>{"[a] 1", "[b] 2"}));
+  EXPECT_TRUE(open_at_second_box);
+  EXPECT_FALSE(s.layer.window_exists(s.machine.script_window.window)) << "closed once the run returned";
+  EXPECT_FALSE(s.machine.run.keep_running);
+  host::serve_events(s.machine);
+  EXPECT_EQ(s.exit_status(), 0);
+}
+
+TEST(HeldEvents, AHostCommandDuringARunWaitsToo) {
+  Session s;
+  s.driver->while_box_shown([&](const BoxSeen& box) {
+    if (box.caption != "a") return;
+    s.driver->post_menu_pick(s.machine.host_window, host::command::new_script, 0);
+    s.layer.dispatch_pending();
+  });
+  s.start("DEFSTR m$\nMESSAGEBOX \"a\" & \"1\"\nMESSAGEBOX \"b\" & m$");
+  EXPECT_EQ(s.box_lines(), (std::vector<std::string>{"[a] 1", "[b] "})) << "the variables were not cleared mid-run";
+  EXPECT_EQ(s.layer.source_text(), "") << "New came after the run";
+  host::serve_events(s.machine);
+}
+
+}  // namespace
+}  // namespace tarn::test

@@ -1,0 +1,162 @@
+// tarn build: the layout of a built program, and every refusal.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "build_command.h"
+#include "shared/shared_harness.h"
+
+namespace tarn::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status = -1;
+  std::string output;
+};
+
+Outcome tarn(const std::string& args) {
+  const std::string command = std::string(TARN_BINARY) + " " + args + " 2>&1";
+  Outcome o;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return o;
+  std::array<char, 4096> buf{};
+  while (std::fgets(buf.data(), static_cast<int>(buf.size()), pipe)) o.output += buf.data();
+  const int raw = pclose(pipe);
+  o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return o;
+}
+
+class TarnBuild : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("tarn_build_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    runner = path("ScriptRunner.exe");
+    ASSERT_TRUE(write_bytes(runner, image));
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string path(const std::string& name) const { return (dir / name).string(); }
+  std::string write(const std::string& name, const std::string& bytes) const {
+    const std::string p = path(name);
+    write_bytes(p, bytes);
+    return p;
+  }
+  // What the directory holds besides the given files: nothing half-written.
+  std::vector<std::string> leftovers() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path dir;
+  std::string image = fake_runner_image();
+  std::string runner;
+};
+
+TEST_F(TarnBuild, AppendsTheScriptWithCrLfLineEnds) {
+  const std::string script = write("hello.rvo", "WIN 0 0 100 100 WS_CAPTION \"a\"\nMESSAGEBOX \"a\" & \"b\"\rWAIT\r\nRETURN");
+  const Outcome o = tarn("build " + script + " --runner " + runner);
+  EXPECT_EQ(o.status, 0) << o.output;
+  EXPECT_EQ(read_bytes(path("hello.exe")),
+            image + '\0' + "WIN 0 0 100 100 WS_CAPTION \"a\"\r\nMESSAGEBOX \"a\" & \"b\"\r\nWAIT\r\nRETURN" + '\0')
+      << "the default output is the script's name with .exe";
+}
+
+TEST_F(TarnBuild, ReplacesAnOutputThatExists) {
+  const std::string script = write("s.rvo", "WAIT\n");
+  const std::string out = write("out.exe", "old");
+  const Outcome o = tarn("build " + script + " -o " + out + " --runner " + runner);
+  EXPECT_EQ(o.status, 0) << o.output;
+  EXPECT_EQ(read_bytes(out), image + '\0' + "WAIT\r\n" + '\0');
+  EXPECT_EQ(leftovers(), (std::vector<std::string>{"ScriptRunner.exe", "out.exe", "s.rvo"}));
+}
+
+TEST_F(TarnBuild, TheLongestScriptFits) {
+  const std::string script = write("long.rvo", std::string(32765, 'x') + "\n");
+  EXPECT_EQ(tarn("build " + script + " --runner " + runner).status, 0);
+}
+
+struct Refusal {
+  const char* name;
+  std::string script;  // the script file's bytes; "-" for no script file
+  std::string runner;  // the runner file's bytes; "-" for no runner file
+  std::string output;  // -o, relative to the test's directory; empty: the default
+  std::string names;   // text the message must hold ("@" stands for the directory)
+};
+
+class TarnBuildRefuses : public TarnBuild, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(TarnBuildRefuses, NamingTheFileAndWritingNothing) {
+  const Refusal& r = GetParam();
+  std::string script = path("s.rvo");
+  if (r.script != "-") write("s.rvo", r.script);
+  if (r.runner == "-") {
+    fs::remove(runner);
+  } else if (!r.runner.empty()) {
+    write("ScriptRunner.exe", r.runner);
+  }
+  if (r.output == "dir.exe") fs::create_directory(path("dir.exe"));
+  const auto before = leftovers();
+  const std::string out = r.output.empty() ? "" : " -o " + path(r.output);
+  const Outcome o = tarn("build " + script + out + " --runner " + runner);
+  EXPECT_EQ(o.status, 1) << o.output;
+  std::string expected = r.names;
+  if (const auto at = expected.find('@'); at != std::string::npos) expected.replace(at, 1, dir.string() + "/");
+  EXPECT_NE(o.output.find(expected), std::string::npos) << o.output;
+  EXPECT_EQ(leftovers(), before) << "nothing written, nothing left behind";
+}
+
+const std::string fine_script = "WAIT\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, TarnBuildRefuses,
+    ::testing::Values(
+        Refusal{"script_missing", "-", "", "", "@s.rvo: does not exist"},
+        Refusal{"script_with_a_zero_byte", std::string("WAIT\0STOP", 9), "", "",
+                "@s.rvo: holds a zero byte at offset 4"},
+        Refusal{"script_too_long_with_crlf", std::string(32000, 'x') + std::string(400, '\n'), "", "",
+                "@s.rvo: has 32800 characters with CR LF line ends"},
+        Refusal{"runner_missing", fine_script, "-", "", "@ScriptRunner.exe: runner does not exist"},
+        Refusal{"runner_not_an_executable", fine_script, "MZ this is text", "",
+                "@ScriptRunner.exe: is not a Windows executable"},
+        Refusal{"runner_a_library", fine_script,
+                [] {
+                  std::string b = fake_runner_image();
+                  b[0x57] = 0x21;
+                  return b;
+                }(),
+                "", "@ScriptRunner.exe: is not a Windows executable (it is not a program)"},
+        Refusal{"runner_already_built", fine_script, fake_runner_image() + std::string("\0WAIT\0", 6), "",
+                "@ScriptRunner.exe: carries 6 bytes behind its image"},
+        Refusal{"output_directory_missing", fine_script, "", "no/such/dir/out.exe",
+                "@no/such/dir/out.exe: cannot be written"},
+        Refusal{"output_is_a_directory", fine_script, "", "dir.exe", "@dir.exe: cannot be written (it is a directory)"},
+        Refusal{"output_is_the_script", fine_script, "", "s.rvo", "@s.rvo: is the script itself"},
+        Refusal{"output_is_the_runner", fine_script, "", "ScriptRunner.exe", "@ScriptRunner.exe: is the runner itself"}),
+    [](const ::testing::TestParamInfo<Refusal>& row) { return std::string(row.param.name); });
+
+TEST_F(TarnBuild, UsageErrorsExitTwo) {
+  EXPECT_EQ(tarn("build").status, 2);
+  EXPECT_EQ(tarn("build a.rvo b.rvo").status, 2);
+  EXPECT_EQ(tarn("build a.rvo -o").status, 2);
+  EXPECT_EQ(tarn("build a.rvo --colour").status, 2);
+}
+
+TEST(TarnBuildNames, DefaultOutputAndLineEnds) {
+  EXPECT_EQ(tool::default_output("examples/hello.rvo"), "examples/hello.exe");
+  EXPECT_EQ(tool::default_output("noext"), "noext.exe");
+  EXPECT_EQ(tool::with_crlf_line_ends("a\nb\r\nc\rd\r"), "a\r\nb\r\nc\r\nd\r\n");
+  EXPECT_EQ(tool::with_crlf_line_ends("\n\n"), "\r\n\r\n");
+}
+
+}  // namespace
+}  // namespace tarn::test

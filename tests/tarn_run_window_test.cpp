@@ -1,0 +1,77 @@
+// tarn run with a window: the messages of the window statements, the close
+// that ends the program, and the picture of the window as it closed.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+
+#include "shared/shared_harness.h"
+
+namespace tarn::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status = -1;
+  std::string output;
+};
+
+Outcome tarn_run(const std::string& args) {
+  const std::string command = std::string(TARN_BINARY) + " run " + args + " 2>&1";
+  Outcome o;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return o;
+  std::array<char, 4096> buf{};
+  while (std::fgets(buf.data(), static_cast<int>(buf.size()), pipe)) o.output += buf.data();
+  const int raw = pclose(pipe);
+  o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return o;
+}
+
+std::uint32_t big_endian32(const std::string& b, std::size_t at) {
+  std::uint32_t v = 0;
+  for (std::size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(b[at + i]);
+  return v;
+}
+
+class TarnRunWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("tarn_run_window_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  std::string write(const std::string& name, const std::string& text) {
+    const std::string p = (dir / name).string();
+    write_bytes(p, text);
+    return p;
+  }
+  fs::path dir;
+};
+
+TEST_F(TarnRunWindow, WindowMessagesAreThePrograms) {
+  const Outcome o = tarn_run(write("bad.rvo", "WIN 0 0 386 480 WS_CAPTION \"ok\"\nMAINCOLOR 255.5 0 0\n"));
+  EXPECT_EQ(o.output, "[Error] Error:Value out of range!,line: 2\n");
+  EXPECT_EQ(o.status, 1);
+}
+
+TEST_F(TarnRunWindow, ClosingTheWindowEndsTheProgramAndLeavesItsPicture) {
+  const std::string script = write("ok.rvo", "WIN 0 0 386 480 WS_CAPTION \"Resistor Colors\"\nMAINCOLOR 10 20 30\nWAIT\n");
+  const std::string events = write("events.txt", "close\n# nothing after the close is delivered\nclose\n");
+  const std::string png = (dir / "window.png").string();
+  const Outcome o = tarn_run(script + " --events " + events + " --screenshot " + png);
+  EXPECT_EQ(o.output, "");
+  EXPECT_EQ(o.status, 0);
+  const std::string picture = read_bytes(png);
+  ASSERT_GT(picture.size(), 24u);
+  EXPECT_EQ(picture.substr(1, 3), "PNG");
+  EXPECT_EQ(big_endian32(picture, 16), 380u) << "the client area of a 386 x 480 captioned window";
+  EXPECT_EQ(big_endian32(picture, 20), 455u);
+}
+
+}  // namespace
+}  // namespace tarn::test

@@ -1,0 +1,150 @@
+// The shared window tests on the Win32 layer, under Wine: boxes and dialogs
+// are answered by the test hooks, a user's input is posted as the window
+// messages it would cause, and when the program waits with nothing to do the
+// user closes its newest window (and after that the wait is over).
+#include <atomic>
+#include <deque>
+#include <filesystem>
+
+#include "platform/win32/win32_layer.h"
+#include "shared/layer_driver.h"
+
+namespace tarn::test {
+
+namespace {
+
+using platform::WindowHandle;
+using platform::win32::Win32Layer;
+
+class Win32Driver final : public LayerDriver {
+ public:
+  Win32Driver() {
+    hooks_.message_box = [this](const platform::win32::BoxRecord& b) {
+      boxes_.push_back({b.caption, b.text, b.flags});
+      if (box_action_) box_action_(boxes_.back());
+    };
+    hooks_.file_dialog = [this](const platform::FileDialogSpec& spec) {
+      titles_.push_back(spec.title);
+      if (answers_.empty()) return std::string();
+      std::string answer = std::move(answers_.front());
+      answers_.pop_front();
+      return answer;
+    };
+    hooks_.idle = [this] { on_idle(); };
+    layer_.set_test_hooks(hooks_);
+  }
+
+  ~Win32Driver() override {
+    std::error_code ec;
+    if (!scratch_.empty()) std::filesystem::remove_all(scratch_, ec);
+  }
+
+  platform::WindowLayer& layer() override { return layer_; }
+  std::vector<BoxSeen> boxes() override { return boxes_; }
+  void while_box_shown(std::function<void(const BoxSeen&)> action) override { box_action_ = std::move(action); }
+
+  std::string caption(WindowHandle window) override {
+    HWND h = layer_.native_window(window);
+    char text[512] = {};
+    if (h) GetWindowTextA(h, text, sizeof text);
+    return text;
+  }
+  std::uint32_t style(WindowHandle window) override {
+    HWND h = layer_.native_window(window);
+    return h ? static_cast<std::uint32_t>(GetWindowLongA(h, GWL_STYLE)) & ~static_cast<std::uint32_t>(WS_CLIPSIBLINGS)
+             : 0;
+  }
+  bool topmost(WindowHandle window) override {
+    HWND h = layer_.native_window(window);
+    return h && (GetWindowLongA(h, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  }
+  bool visible(WindowHandle window) override {
+    HWND h = layer_.native_window(window);
+    return h && (GetWindowLongA(h, GWL_STYLE) & WS_VISIBLE);
+  }
+  std::uint32_t pixel(WindowHandle window, int x, int y) override { return layer_.backing_pixel(window, x, y); }
+  // What is on the screen once the window has painted itself.
+  std::uint32_t shown_pixel(WindowHandle window, int x, int y) override {
+    HWND h = layer_.native_window(window);
+    if (!h) return CLR_INVALID;
+    UpdateWindow(h);
+    HDC dc = GetDC(h);
+    const COLORREF c = GetPixel(dc, x, y);
+    ReleaseDC(h, dc);
+    return c;
+  }
+  bool has_focus(WindowHandle window, int control_id) override {
+    HWND h = layer_.native_control(window, control_id);
+    return h && GetFocus() == h;
+  }
+  std::vector<MenuItemSeen> menu_bar(WindowHandle window) override {
+    HWND h = layer_.native_window(window);
+    return h ? items_of(GetMenu(h)) : std::vector<MenuItemSeen>{};
+  }
+
+  void post_close(WindowHandle window) override {
+    if (HWND h = layer_.native_window(window)) PostMessageA(h, WM_CLOSE, 0, 0);
+  }
+  void post_menu_pick(WindowHandle window, int id, int code) override {
+    HWND h = layer_.native_window(window);
+    if (h) PostMessageA(h, WM_COMMAND, MAKEWPARAM(id, code), 0);
+  }
+  void answer_dialog(std::string path) override { answers_.push_back(std::move(path)); }
+  std::vector<std::string> dialog_titles() override { return titles_; }
+  void set_program_path(std::string path) override {
+    hooks_.program_path = std::move(path);
+    layer_.set_test_hooks(hooks_);
+  }
+
+  std::string scratch_directory() override {
+    if (scratch_.empty()) {
+      static std::atomic<int> counter{0};
+      char temp[MAX_PATH + 1] = {};
+      GetTempPathA(sizeof temp, temp);
+      scratch_ = std::filesystem::path(temp) /
+                 ("tarn_shared_" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(counter++));
+      std::filesystem::create_directories(scratch_);
+    }
+    return scratch_.string() + "\\";
+  }
+
+ private:
+  void on_idle() {
+    const WindowHandle w = layer_.newest_visible_window();
+    if (w != platform::no_window && w != closed_) {
+      closed_ = w;
+      PostMessageA(layer_.native_window(w), WM_CLOSE, 0, 0);
+    } else {
+      PostQuitMessage(0);
+    }
+  }
+
+  static std::vector<MenuItemSeen> items_of(HMENU menu) {
+    std::vector<MenuItemSeen> items;
+    if (!menu) return items;
+    const int n = GetMenuItemCount(menu);
+    for (int i = 0; i < n; ++i) {
+      char text[256] = {};
+      GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+      HMENU sub = GetSubMenu(menu, i);
+      const int id = sub ? 0 : static_cast<int>(GetMenuItemID(menu, i));
+      items.push_back({text, id, items_of(sub)});
+    }
+    return items;
+  }
+
+  Win32Layer layer_;
+  platform::win32::TestHooks hooks_;
+  std::vector<BoxSeen> boxes_;
+  std::function<void(const BoxSeen&)> box_action_;
+  std::deque<std::string> answers_;
+  std::vector<std::string> titles_;
+  WindowHandle closed_ = platform::no_window;
+  std::filesystem::path scratch_;
+};
+
+}  // namespace
+
+std::unique_ptr<LayerDriver> make_driver() { return std::make_unique<Win32Driver>(); }
+
+}  // namespace tarn::test

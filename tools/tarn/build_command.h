@@ -1,0 +1,29 @@
+// tarn build: a standalone Windows program from a script and the runner.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+namespace tarn::tool {
+
+struct BuildOptions {
+  std::string script_path;
+  std::string output_path;  // empty: the script's name with .exe
+  std::string runner_path;  // empty: default_runner()
+};
+
+// Writes runner bytes, 0x00, the script with CR LF line ends, 0x00. Refusals
+// name the file on err and return exit_failure; nothing is left behind.
+int build_command(const BuildOptions& options, std::ostream& out, std::ostream& err);
+
+// ScriptRunner.exe beside the tarn program, else the one of this build tree.
+std::string default_runner();
+
+// Every line end (CR LF, LF, a lone CR) made CR LF.
+std::string with_crlf_line_ends(std::string_view text);
+
+// The output a script builds to by default: its name with .exe.
+std::string default_output(const std::string& script_path);
+
+}  // namespace tarn::tool
