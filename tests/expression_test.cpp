@@ -129,7 +129,7 @@ TEST(Expressions, LookupsFollowTheStoreNotTheFirstRun) {
     m.run.start_line = start;
     engine::run_script(m);
   };
-  run.run("DEFNUM a r\na = 5\nr = a + 1");
+  run.start("DEFNUM a r\na = 5\nr = a + 1");
   EXPECT_EQ(*m.vars.number("r"), 6);
 
   // A cleared store has new elements: the kept line must find them.

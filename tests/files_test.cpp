@@ -89,22 +89,14 @@ INSTANTIATE_TEST_SUITE_P(OpenAtTheEnd, FileCases, ::testing::ValuesIn(file_endin
 INSTANTIATE_TEST_SUITE_P(Messages, FileCases, ::testing::ValuesIn(file_message_cases()),
                          case_name<::testing::TestParamInfo<FileCase>>);
 
-// Closing the script window ends the program with the file still open. A
-// window opened on the layer stands in for the script's own: its close
-// request ends the message loop the way the script window's handler does.
+// Closing the script window ends the program with the file still open.
 TEST_F(FileFolder, WindowClosedWithAFileOpen) {
   ScriptRun run;
   prepare(run, {{"out$", "{dir}out.txt"}, {"a$", "a"}});
-  run.machine.run.keep_running = true;
-  const auto window = run.layer.open_window({}, [&](platform::WindowHandle w, const platform::Event& e) {
-    if (e.kind != platform::event_kind::close_request) return;
-    run.layer.close_window(w);
-    run.machine.run.keep_running = false;
-  });
-  ASSERT_NE(window, platform::no_window);
-  const ScriptResult r = run.run("DEFFILE f\nOPENFILE f <WRITE> out$\nWRITEFILE f a$\nWAIT");
+  const ScriptResult r =
+      run.run("DEFFILE f\nOPENFILE f <WRITE> out$\nWRITEFILE f a$\nWIN 0 0 200 100 WS_CAPTION\nWAIT", "close\n");
   EXPECT_EQ(r.exit, 0);
-  EXPECT_FALSE(run.layer.window_exists(window));
+  EXPECT_FALSE(run.machine.run.script_window_open);
   EXPECT_EQ(read_bytes(dir_ / "out.txt"), "a\r\n");
 }
 

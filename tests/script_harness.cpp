@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/dispatch.h"
 #include "events_file.h"
 #include "host/startup.h"
 #include "run_command.h"
@@ -23,12 +22,7 @@ ScriptResult ScriptRun::run(const std::string& script, const std::string& events
   return r;
 }
 
-void ScriptRun::start(const std::string& script) {
-  layer.set_source_text(host::script_text(script));
-  machine.run.start_line = 0;
-  engine::run_script(machine);
-  if (machine.run.wait_reached) machine.run.start_line = machine.run.current_line + 1;
-}
+void ScriptRun::start(const std::string& script) { host::start_program(machine, script); }
 
 ScriptResult run_script_text(const std::string& script, const std::string& events) {
   ScriptRun run;

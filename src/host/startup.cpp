@@ -9,9 +9,9 @@ namespace tarn::host {
 
 namespace {
 
-// The variable store, the flags, and the host window with its settings.
+// The flags, and the host window with its settings. The variable store of a
+// new machine is empty already; tests fill it before a run.
 void prepare(Machine& m) {
-  m.vars.clear();
   m.run.wait_reached = false;
   m.run.start_line = 0;
   m.run.keep_running = false;
