@@ -251,6 +251,10 @@ std::vector<FileCase> file_ending_cases() {
        .exit = 1,
        .after = both},
       {.name = "wait", .script = written + "WAIT", .strings = texts(), .after = both},
+      {.name = "window_closed",
+       .script = written + "WIN 0 0 200 100 WS_CAPTION\nWAIT",
+       .strings = texts(),
+       .after = both},
   };
 }
 
