@@ -1,36 +1,18 @@
 // tarn build: the layout of a built program, and every refusal.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "build_command.h"
+#include "host/payload.h"
 #include "shared/shared_harness.h"
+#include "tarn_process.h"
 
 namespace tarn::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-  int status = -1;
-  std::string output;
-};
-
-Outcome tarn(const std::string& args) {
-  const std::string command = std::string(TARN_BINARY) + " " + args + " 2>&1";
-  Outcome o;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return o;
-  std::array<char, 4096> buf{};
-  while (std::fgets(buf.data(), static_cast<int>(buf.size()), pipe)) o.output += buf.data();
-  const int raw = pclose(pipe);
-  o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return o;
-}
 
 class TarnBuild : public ::testing::Test {
  protected:
@@ -64,7 +46,7 @@ class TarnBuild : public ::testing::Test {
 
 TEST_F(TarnBuild, AppendsTheScriptWithCrLfLineEnds) {
   const std::string script = write("hello.rvo", "WIN 0 0 100 100 WS_CAPTION \"a\"\nMESSAGEBOX \"a\" & \"b\"\rWAIT\r\nRETURN");
-  const Outcome o = tarn("build " + script + " --runner " + runner);
+  const Outcome o = run_tarn("build " + script + " --runner " + runner);
   EXPECT_EQ(o.status, 0) << o.output;
   EXPECT_EQ(read_bytes(path("hello.exe")),
             image + '\0' + "WIN 0 0 100 100 WS_CAPTION \"a\"\r\nMESSAGEBOX \"a\" & \"b\"\r\nWAIT\r\nRETURN" + '\0')
@@ -74,7 +56,7 @@ TEST_F(TarnBuild, AppendsTheScriptWithCrLfLineEnds) {
 TEST_F(TarnBuild, ReplacesAnOutputThatExists) {
   const std::string script = write("s.rvo", "WAIT\n");
   const std::string out = write("out.exe", "old");
-  const Outcome o = tarn("build " + script + " -o " + out + " --runner " + runner);
+  const Outcome o = run_tarn("build " + script + " -o " + out + " --runner " + runner);
   EXPECT_EQ(o.status, 0) << o.output;
   EXPECT_EQ(read_bytes(out), image + '\0' + "WAIT\r\n" + '\0');
   EXPECT_EQ(leftovers(), (std::vector<std::string>{"ScriptRunner.exe", "out.exe", "s.rvo"}));
@@ -82,7 +64,7 @@ TEST_F(TarnBuild, ReplacesAnOutputThatExists) {
 
 TEST_F(TarnBuild, TheLongestScriptFits) {
   const std::string script = write("long.rvo", std::string(32765, 'x') + "\n");
-  EXPECT_EQ(tarn("build " + script + " --runner " + runner).status, 0);
+  EXPECT_EQ(run_tarn("build " + script + " --runner " + runner).status, 0);
 }
 
 struct Refusal {
@@ -107,7 +89,7 @@ TEST_P(TarnBuildRefuses, NamingTheFileAndWritingNothing) {
   if (r.output == "dir.exe") fs::create_directory(path("dir.exe"));
   const auto before = leftovers();
   const std::string out = r.output.empty() ? "" : " -o " + path(r.output);
-  const Outcome o = tarn("build " + script + out + " --runner " + runner);
+  const Outcome o = run_tarn("build " + script + out + " --runner " + runner);
   EXPECT_EQ(o.status, 1) << o.output;
   std::string expected = r.names;
   if (const auto at = expected.find('@'); at != std::string::npos) expected.replace(at, 1, dir.string() + "/");
@@ -145,17 +127,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Refusal>& row) { return std::string(row.param.name); });
 
 TEST_F(TarnBuild, UsageErrorsExitTwo) {
-  EXPECT_EQ(tarn("build").status, 2);
-  EXPECT_EQ(tarn("build a.rvo b.rvo").status, 2);
-  EXPECT_EQ(tarn("build a.rvo -o").status, 2);
-  EXPECT_EQ(tarn("build a.rvo --colour").status, 2);
+  EXPECT_EQ(run_tarn("build").status, 2);
+  EXPECT_EQ(run_tarn("build a.rvo b.rvo").status, 2);
+  EXPECT_EQ(run_tarn("build a.rvo -o").status, 2);
+  EXPECT_EQ(run_tarn("build a.rvo --colour").status, 2);
 }
 
 TEST(TarnBuildNames, DefaultOutputAndLineEnds) {
   EXPECT_EQ(tool::default_output("examples/hello.rvo"), "examples/hello.exe");
   EXPECT_EQ(tool::default_output("noext"), "noext.exe");
-  EXPECT_EQ(tool::with_crlf_line_ends("a\nb\r\nc\rd\r"), "a\r\nb\r\nc\r\nd\r\n");
-  EXPECT_EQ(tool::with_crlf_line_ends("\n\n"), "\r\n\r\n");
+  EXPECT_EQ(host::with_crlf_line_ends("a\nb\r\nc\rd\r"), "a\r\nb\r\nc\r\nd\r\n");
+  EXPECT_EQ(host::with_crlf_line_ends("\n\n"), "\r\n\r\n");
 }
 
 }  // namespace

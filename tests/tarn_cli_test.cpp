@@ -1,31 +1,16 @@
 // The tarn command line: arguments, exit statuses, output lines.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "tarn_process.h"
+
 namespace {
 
-struct Outcome {
-  int status = -1;
-  std::string output;  // standard output and standard error together
-};
-
-Outcome tarn(const std::string& args) {
-  const std::string command = std::string(TARN_BINARY) + " " + args + " 2>&1";
-  Outcome o;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return o;
-  std::array<char, 4096> buf{};
-  while (std::fgets(buf.data(), static_cast<int>(buf.size()), pipe)) o.output += buf.data();
-  const int raw = pclose(pipe);
-  o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return o;
-}
+using tarn::test::Outcome;
+using tarn::test::run_tarn;
 
 class TarnCli : public ::testing::Test {
  protected:
@@ -45,7 +30,7 @@ class TarnCli : public ::testing::Test {
 
 TEST_F(TarnCli, StopPrintsItsBoxAndExitsOne) {
   const auto script = write("s.rvo", "DEFNUM a\r\nMESSAGEBOX \"Hi\" & \"two  words\"\r\nSTOP\r\n");
-  const Outcome o = tarn("run " + script);
+  const Outcome o = run_tarn("run " + script);
   EXPECT_EQ(o.output, "[Hi] two  words\n[Error] Message:Program STOP!,line: 3\n");
   EXPECT_EQ(o.status, 1);
 }
@@ -53,7 +38,7 @@ TEST_F(TarnCli, StopPrintsItsBoxAndExitsOne) {
 TEST_F(TarnCli, NormalEndExitsZero) {
   const auto script = write("ok.rvo", "MESSAGEBOX \"a\" & \"b\"\n");
   const auto events = write("ev.txt", "# events for a script without a window\nclick 100\nkey F5  # a comment\n");
-  const Outcome o = tarn("run " + script + " --events " + events);
+  const Outcome o = run_tarn("run " + script + " --events " + events);
   EXPECT_EQ(o.output, "[a] b\n");
   EXPECT_EQ(o.status, 0);
 }
@@ -79,7 +64,7 @@ TEST_F(TarnCli, UsageErrorsExitTwo) {
       {"run " + script + " --events " + bad_number, "num.txt:1: 'x' is not a whole number"},
   };
   for (const auto& c : cases) {
-    const Outcome o = tarn(c.args);
+    const Outcome o = run_tarn(c.args);
     EXPECT_EQ(o.status, 2) << c.args;
     EXPECT_NE(o.output.find(c.expected), std::string::npos) << c.args << "\n" << o.output;
     EXPECT_EQ(o.output.find("[Error]"), std::string::npos) << "nothing runs: " << c.args;
@@ -87,7 +72,7 @@ TEST_F(TarnCli, UsageErrorsExitTwo) {
 }
 
 TEST_F(TarnCli, HelpDocumentsExitStatuses) {
-  const Outcome o = tarn("--help");
+  const Outcome o = run_tarn("--help");
   EXPECT_EQ(o.status, 0);
   EXPECT_NE(o.output.find("Exit status"), std::string::npos);
   EXPECT_NE(o.output.find("--events"), std::string::npos);

@@ -1,35 +1,18 @@
 // tarn run with a window: the messages of the window statements, the close
 // that ends the program, and the picture of the window as it closed.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 
 #include "shared/shared_harness.h"
+#include "tarn_process.h"
 
 namespace tarn::test {
 namespace {
 
+Outcome tarn_run(const std::string& args) { return run_tarn("run " + args); }
+
 namespace fs = std::filesystem;
-
-struct Outcome {
-  int status = -1;
-  std::string output;
-};
-
-Outcome tarn_run(const std::string& args) {
-  const std::string command = std::string(TARN_BINARY) + " run " + args + " 2>&1";
-  Outcome o;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return o;
-  std::array<char, 4096> buf{};
-  while (std::fgets(buf.data(), static_cast<int>(buf.size()), pipe)) o.output += buf.data();
-  const int raw = pclose(pipe);
-  o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return o;
-}
 
 std::uint32_t big_endian32(const std::string& b, std::size_t at) {
   std::uint32_t v = 0;

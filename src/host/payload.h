@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tarn::platform {
 class WindowLayer;
@@ -23,5 +24,9 @@ struct Payload {
 };
 
 Payload read_payload(platform::WindowLayer& layer, const std::string& path);
+
+// The text with every line end (CR LF, lone LF, lone CR) written as CR LF, the
+// form the payload and the SourceEditor hold.
+std::string with_crlf_line_ends(std::string_view text);
 
 }  // namespace tarn::host

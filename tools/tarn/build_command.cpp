@@ -11,6 +11,7 @@
 #include <iterator>
 #include <ostream>
 
+#include "host/payload.h"
 #include "host/pe_image.h"
 #include "host/startup.h"
 #include "run_command.h"
@@ -115,21 +116,6 @@ bool write_aside(const std::string& output, const std::string& bytes, std::strin
 
 }  // namespace
 
-std::string with_crlf_line_ends(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + text.size() / 16);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r' || c == '\n') {
-      out += "\r\n";
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
 std::string default_output(const std::string& script_path) {
   return fs::path(script_path).replace_extension(".exe").string();
 }
@@ -160,7 +146,7 @@ int build_command(const BuildOptions& options, std::ostream& out, std::ostream& 
         << ", where the runner would end the script\n";
     return exit_failure;
   }
-  const std::string text = with_crlf_line_ends(script);
+  const std::string text = host::with_crlf_line_ends(script);
   if (text.size() > host::max_script_characters) {
     err << "tarn: " << script_path << ": has " << text.size() << " characters with CR LF line ends; the runner holds "
         << host::max_script_characters << "\n";

@@ -20,9 +20,6 @@ int build_command(const BuildOptions& options, std::ostream& out, std::ostream& 
 // ScriptRunner.exe beside the tarn program, else the one of this build tree.
 std::string default_runner();
 
-// Every line end (CR LF, LF, a lone CR) made CR LF.
-std::string with_crlf_line_ends(std::string_view text);
-
 // The output a script builds to by default: its name with .exe.
 std::string default_output(const std::string& script_path);
 

@@ -1,8 +1,6 @@
 // tarn: the command-line tool for script authors.
-#include <cstdio>
-#include <fstream>
+#include <initializer_list>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -44,27 +42,38 @@ int usage_error(const std::string& message) {
   return tarn::tool::exit_usage;
 }
 
-int build(const std::vector<std::string>& args) {
-  tarn::tool::BuildOptions options;
+struct FileOption {
+  const char* name;
+  std::string* value;
+};
+
+// The arguments after the command: options that take a file name, and one
+// script. Returns -1 when the command is to run, else the exit status.
+int parse_arguments(const std::vector<std::string>& args, const char* command, std::string& script,
+                    std::initializer_list<FileOption> options) {
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "-h" || a == "--help") {
       std::cout << usage_text;
       return 0;
     }
-    if (a == "-o" || a == "--runner") {
+    const FileOption* option = nullptr;
+    for (const FileOption& o : options) {
+      if (a == o.name) option = &o;
+    }
+    if (option) {
       if (i + 1 >= args.size()) return usage_error("option " + a + " needs a file name");
-      (a == "-o" ? options.output_path : options.runner_path) = args[++i];
+      *option->value = args[++i];
     } else if (a.starts_with("-") && a != "-") {
       return usage_error("unknown option '" + a + "'");
-    } else if (options.script_path.empty()) {
-      options.script_path = a;
+    } else if (script.empty()) {
+      script = a;
     } else {
       return usage_error("more than one script given ('" + a + "')");
     }
   }
-  if (options.script_path.empty()) return usage_error("build: no script given");
-  return tarn::tool::build_command(options, std::cout, std::cerr);
+  if (script.empty()) return usage_error(std::string(command) + ": no script given");
+  return -1;
 }
 
 }  // namespace
@@ -82,27 +91,16 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command == "run") {
-    tarn::tool::RunOptions options;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-      const std::string& a = args[i];
-      if (a == "-h" || a == "--help") {
-        std::cout << usage_text;
-        return 0;
-      }
-      if (a == "--events" || a == "--screenshot") {
-        if (i + 1 >= args.size()) return usage_error("option " + a + " needs a file name");
-        (a == "--events" ? options.events_path : options.screenshot_path) = args[++i];
-      } else if (a.starts_with("-") && a != "-") {
-        return usage_error("unknown option '" + a + "'");
-      } else if (options.script_path.empty()) {
-        options.script_path = a;
-      } else {
-        return usage_error("more than one script given ('" + a + "')");
-      }
-    }
-    if (options.script_path.empty()) return usage_error("run: no script given");
-    return tarn::tool::run_command(options, std::cout, std::cerr);
+    tarn::tool::RunOptions o;
+    const int status = parse_arguments(args, "run", o.script_path,
+                                       {{"--events", &o.events_path}, {"--screenshot", &o.screenshot_path}});
+    return status >= 0 ? status : tarn::tool::run_command(o, std::cout, std::cerr);
   }
-  if (command == "build") return build(args);
+  if (command == "build") {
+    tarn::tool::BuildOptions o;
+    const int status =
+        parse_arguments(args, "build", o.script_path, {{"-o", &o.output_path}, {"--runner", &o.runner_path}});
+    return status >= 0 ? status : tarn::tool::build_command(o, std::cout, std::cerr);
+  }
   return usage_error("unknown command '" + command + "'");
 }

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "host/payload.h"
+
 namespace tarn::platform::win32 {
 
 namespace {
@@ -72,23 +74,6 @@ Event event_of(UINT message, WPARAM wparam, LPARAM lparam) {
       break;
   }
   return e;
-}
-
-// Every line break of the text as CR LF, which the rich-edit control keeps
-// as one break each: a lone CR or LF would otherwise stay in the line.
-std::string with_crlf(const std::string& text) {
-  std::string out;
-  out.reserve(text.size() + text.size() / 16);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r' || c == '\n') {
-      out += "\r\n";
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      out += c;
-    }
-  }
-  return out;
 }
 
 Rect rect_of(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
@@ -574,7 +559,8 @@ HWND Win32Layer::editor() {
 }
 
 void Win32Layer::put_editor_text(HWND editor, const std::string& text) {
-  SetWindowTextA(editor, with_crlf(text).c_str());
+  // The rich-edit control keeps CR LF as one break; a lone CR or LF would stay in the line.
+  SetWindowTextA(editor, host::with_crlf_line_ends(text).c_str());
   ++source_revision_;
 }
 
