@@ -55,7 +55,7 @@ TEST_F(TarnCli, UsageErrorsExitTwo) {
       {"", "no command"},
       {"frob", "unknown command 'frob'"},
       {"run", "no script"},
-      {"run " + (dir_ / "missing.rvo").string(), "missing.rvo: cannot be read"},
+      {"run " + (dir_ / "missing.rvo").string(), "missing.rvo: does not exist"},
       {"run " + dir_.string(), "is a directory"},
       {"run " + script + " --bogus", "unknown option '--bogus'"},
       {"run " + script + " --events", "needs a file name"},

@@ -14,6 +14,7 @@
 #include "host/payload.h"
 #include "host/pe_image.h"
 #include "host/startup.h"
+#include "read_file.h"
 #include "run_command.h"
 
 namespace tarn::tool {
@@ -21,30 +22,6 @@ namespace tarn::tool {
 namespace fs = std::filesystem;
 
 namespace {
-
-// The whole file, or the reason it cannot be had.
-bool read_whole(const std::string& path, std::string& bytes, std::string& why) {
-  std::error_code ec;
-  if (!fs::exists(path, ec)) {
-    why = "does not exist";
-    return false;
-  }
-  if (fs::is_directory(path, ec)) {
-    why = "is a directory";
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    why = "cannot be read";
-    return false;
-  }
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    why = "cannot be read";
-    return false;
-  }
-  return true;
-}
 
 bool same_file(const std::string& a, const std::string& b) {
   std::error_code ec;

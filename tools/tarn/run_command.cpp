@@ -1,40 +1,18 @@
 #include "run_command.h"
 
 #include <filesystem>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 
 #include "engine/machine.h"
 #include "events_file.h"
 #include "host/startup.h"
 #include "platform/headless/headless_layer.h"
 #include "platform/headless/png_writer.h"
+#include "read_file.h"
 
 namespace tarn::tool {
 
 namespace {
-
-bool read_file(const std::string& path, std::string& text, std::string& why) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    why = "is a directory";
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    why = "cannot be read";
-    return false;
-  }
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) {
-    why = "cannot be read";
-    return false;
-  }
-  text = buffer.str();
-  return true;
-}
 
 std::string directory_of(const std::string& path) {
   std::filesystem::path dir = std::filesystem::absolute(path).parent_path();
@@ -61,14 +39,14 @@ std::string box_line(const std::string& caption, const std::string& text) {
 int run_command(const RunOptions& options, std::ostream& out, std::ostream& err) {
   std::string script;
   std::string why;
-  if (!read_file(options.script_path, script, why)) {
+  if (!read_whole(options.script_path, script, why)) {
     err << "tarn: " << options.script_path << ": " << why << "\n";
     return exit_usage;
   }
   std::vector<platform::headless::ScriptedInput> inputs;
   if (!options.events_path.empty()) {
     std::string events;
-    if (!read_file(options.events_path, events, why)) {
+    if (!read_whole(options.events_path, events, why)) {
       err << "tarn: " << options.events_path << ": " << why << "\n";
       return exit_usage;
     }
