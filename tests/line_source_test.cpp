@@ -17,12 +17,14 @@ class SplitTest : public ::testing::TestWithParam<SplitCase> {};
 TEST_P(SplitTest, Words) {
   const SplitCase& c = GetParam();
   StatementWords w;
-  w.word[16] = "stale";
+  split_text("stale words from an earlier line that fill every slot a b c d e f g h i j k l", w);
+  for (int k = 0; k < word_slots; ++k) (void)w[k];
   split_text(c.text, w);
-  EXPECT_EQ(w.count, c.count);
+  EXPECT_EQ(w.count(), c.count);
   for (int k = 0; k < word_slots; ++k) {
     const std::string expected = k < static_cast<int>(c.words.size()) ? c.words[static_cast<std::size_t>(k)] : "";
     EXPECT_EQ(w[k], expected) << "word " << k;
+    EXPECT_EQ(w.view(k), expected) << "word " << k;
   }
 }
 

@@ -260,7 +260,7 @@ const VarKind* target_kind(Machine& m, LetLine& a) {
 }
 
 void clear_words(Machine& m, int last) {
-  for (int k = 0; k <= last; ++k) m.words.word[static_cast<std::size_t>(k)].clear();
+  for (int k = 0; k <= last; ++k) m.words.clear_word(k);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ constexpr std::string_view line_end = "\r\n";
 
 // The words 1 to 7 are the ones these statements clear.
 void clear_argument_words(Machine& m) {
-  for (std::size_t k = 1; k <= 7; ++k) m.words.word[k].clear();
+  for (int k = 1; k <= 7; ++k) m.words.clear_word(k);
 }
 
 // The word count check: words 2 .. last must all be there.

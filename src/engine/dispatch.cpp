@@ -128,7 +128,7 @@ const KeywordIndex& keyword_index() {
 }
 
 void dispatch(Machine& m) {
-  const std::string& command = m.words[0];
+  const std::string_view command = m.words.view(0);
   if (const Keyword* k = find_keyword(command)) {
     if (k->needs_window && !m.run.script_window_open) {
       fail(m, "Error:Window is not open!");

@@ -1,6 +1,7 @@
 #include "engine/line_source.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace tarn::engine {
@@ -18,19 +19,9 @@ const std::string& LineTable::slot(int index) const {
   return i < slots_.size() ? slots_[i] : empty_;
 }
 
-void StatementWords::clear() {
-  for (auto& w : word) w.clear();
-  count = 0;
-}
-
 namespace {
 bool is_blank_or_tab(char c) { return c == ' ' || c == '\t'; }
 
-// Overwrites target with text without the general replace path of assign.
-void copy_into(std::string& target, std::string_view text) {
-  target.resize(text.size());
-  if (!text.empty()) std::memcpy(target.data(), text.data(), text.size());
-}
 }  // namespace
 
 std::string_view trim_blanks(std::string_view text) {
@@ -56,24 +47,62 @@ bool equals_upper(std::string_view word, std::string_view upper_text) {
   return true;
 }
 
-// Runs for every executed line: one pass over the text, and words are
-// overwritten in place rather than emptied first.
-void split_text(std::string_view text, StatementWords& words) {
-  const char* const begin = text.data();
-  const char* const end = begin + text.size();
+void StatementWords::make(std::size_t i) const {
+  const Span sp = spans_[i];
+  std::string& t = text_[i];
+  if (sp.length == 0) {
+    t.clear();
+  } else if (sp.length <= t.capacity()) {
+    // Within the room the word had: no reallocation and no general replace.
+    t.resize(sp.length);
+    std::memcpy(t.data(), line_.data() + sp.start, sp.length);
+  } else {
+    t.assign(line_.data() + sp.start, sp.length);
+  }
+  ready_ |= 1u << i;
+}
+
+// Words made so far are emptied too, so text a statement still holds of
+// them reads empty, as the words do.
+void StatementWords::clear() {
+  for (std::uint32_t r = ready_; r != 0; r &= r - 1) text_[static_cast<std::size_t>(std::countr_zero(r))].clear();
+  for (std::size_t i = 0; i < filled_; ++i) spans_[i] = {};
+  filled_ = 0;
+  count_ = 0;
+  ready_ = 0;
+}
+
+void StatementWords::clear_word(int k) {
+  const auto i = static_cast<std::size_t>(k);
+  spans_[i] = {};
+  if (ready_ >> i & 1u) text_[i].clear();
+}
+
+// Runs for every executed line: one pass over the text, recording where each
+// word lies (trimmed of blanks and tabs, cut to its field).
+void StatementWords::split(std::string_view text) {
+  const std::size_t filled_before = filled_;
+  ready_ = 0;
+  line_.assign(text.data(), text.size());
+  const char* const begin = line_.data();
+  const char* const end = begin + line_.size();
   const char* start = begin;
   int k = 0;
   int blanks = 0;
   for (; k < stored_words; ++k) {
     const char* blank = start;
-    while (blank < end && *blank != ' ') ++blank;  // words are short: a plain loop beats memchr
-    if (blank == end) blank = nullptr;
+    while (blank < end && *blank != ' ') ++blank;
     // A blank in the first column gives no positive end: the word runs to the end.
-    if (blank == begin) blank = nullptr;
-    auto w = trim_blanks(std::string_view(start, static_cast<std::size_t>((blank ? blank : end) - start)));
-    if (w.size() > word_field) w = w.substr(0, word_field);
-    copy_into(words.word[static_cast<std::size_t>(k)], w);
-    if (!blank) {
+    const bool last = blank == end || blank == begin;
+    const char* b = start;
+    const char* e = last ? end : blank;
+    while (b < e && is_blank_or_tab(*b)) ++b;
+    while (e > b && is_blank_or_tab(e[-1])) --e;
+    const auto length = static_cast<std::size_t>(e - b);
+    spans_[static_cast<std::size_t>(k)] = {static_cast<std::uint32_t>(b - begin),
+                                           static_cast<std::uint32_t>(length < word_field ? length : word_field)};
+    if (last) {
+      blanks += static_cast<int>(std::count(blank, end, ' '));
       ++k;
       break;
     }
@@ -81,11 +110,9 @@ void split_text(std::string_view text, StatementWords& words) {
     start = blank + 1;
   }
   if (k == stored_words) blanks += static_cast<int>(std::count(start, end, ' '));
-  for (; k < word_slots; ++k) {
-    std::string& w = words.word[static_cast<std::size_t>(k)];
-    if (!w.empty()) w.clear();
-  }
-  words.count = blanks + 1;
+  count_ = blanks + 1;
+  filled_ = static_cast<std::size_t>(k);
+  for (std::size_t i = filled_; i < filled_before; ++i) spans_[i] = {};
 }
 
 std::string_view first_field(std::string_view text) {

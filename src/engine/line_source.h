@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,12 +29,42 @@ class LineTable {
   static const std::string empty_;
 };
 
-struct StatementWords {
-  std::array<std::string, word_slots> word{};
-  int count = 0;  // blanks in the line plus one; not limited
+// The words of the line being executed. Splitting runs for every executed
+// line but most statements read only a few words, so a split records where
+// each word lies and a word's text is made the first time it is read.
+class StatementWords {
+ public:
+  const std::string& operator[](int k) const {
+    const auto i = static_cast<std::size_t>(k);
+    if (!(ready_ >> i & 1u)) make(i);
+    return text_[i];
+  }
+  // The word without making its text: for a quick look such as the dispatch.
+  std::string_view view(int k) const {
+    const Span s = spans_[static_cast<std::size_t>(k)];
+    return {line_.data() + s.start, s.length};
+  }
+  int count() const { return count_; }
 
-  const std::string& operator[](int k) const { return word[static_cast<std::size_t>(k)]; }
+  // Fills words 0 to 15 from a cleaned line; the rest are empty.
+  void split(std::string_view text);
+  // Every word empty (the count as well).
   void clear();
+  void clear_word(int k);
+
+ private:
+  struct Span {
+    std::uint32_t start = 0;
+    std::uint32_t length = 0;
+  };
+  void make(std::size_t i) const;
+
+  std::string line_;
+  std::array<Span, word_slots> spans_{};
+  std::size_t filled_ = 0;  // spans from here on are empty
+  int count_ = 0;           // blanks in the line plus one; not limited
+  mutable std::array<std::string, word_slots> text_{};
+  mutable std::uint32_t ready_ = 0;  // bit k: text_[k] holds word k
 };
 
 // Remove blanks and tabs at both ends.
@@ -47,7 +78,7 @@ constexpr char upper_ascii(char c) { return (c >= 'a' && c <= 'z') ? static_cast
 bool equals_upper(std::string_view word, std::string_view upper_text);
 
 // Splits a cleaned line into words the way every statement sees them.
-void split_text(std::string_view text, StatementWords& words);
+inline void split_text(std::string_view text, StatementWords& words) { words.split(text); }
 
 // The first field of a line (text before the first blank), trimmed.
 std::string_view first_field(std::string_view text);
