@@ -294,8 +294,14 @@ TEST_F(LayerContract, AnAttachedEditorIsTheLineSource) {
   ASSERT_TRUE(layer.create_control(host, {platform::ControlClass::rich_edit, 1, {0, 0, 400, 44}, 0x4, "DEFNUM a"}));
   layer.attach_source_editor(host, 1);
   EXPECT_EQ(layer.source_text(), "DEFNUM a");
+  std::string line;
+  layer.source_line(0, line);
+  EXPECT_EQ(line, "DEFNUM a\r\n");
+  // An edit of the control itself is seen by the next read of a line.
   layer.set_control_text(host, 1, "x\ny");
   EXPECT_EQ(layer.source_line_count(), 2);
+  layer.source_line(0, line);
+  EXPECT_EQ(line, "x\r\n");
   EXPECT_EQ(layer.control_text(host, 1), "x\r\ny");
   layer.set_source_text("WAIT");
   EXPECT_EQ(layer.control_text(host, 1), "WAIT");

@@ -549,6 +549,7 @@ void Win32Layer::attach_source_editor(WindowHandle window, int id) {
 // control of the layer's own.
 HWND Win32Layer::editor() {
   if (attached_editor_ && IsWindow(attached_editor_)) return attached_editor_;
+  if (attached_editor_) ++source_revision_;  // the editor is gone, and its text with it
   attached_editor_ = nullptr;
   if (!own_editor_) {
     own_editor_ = CreateWindowExA(0, rich_edit_class, "", WS_POPUP | ES_MULTILINE | ES_AUTOHSCROLL, 0, 0, 400,
@@ -564,9 +565,23 @@ void Win32Layer::put_editor_text(HWND editor, const std::string& text) {
   ++source_revision_;
 }
 
+// The text changes only through put_editor_text, a change notification of
+// the attached editor, or a change of editor; each moves the revision.
+void Win32Layer::refresh_line_cache() {
+  HWND e = editor();
+  LineCache& c = line_cache_;
+  if (c.revision == source_revision_ && c.editor == e) return;
+  c.revision = source_revision_;
+  c.editor = e;
+  const LRESULT n = SendMessageA(e, EM_GETLINECOUNT, 0, 0);
+  c.count = n < 1 ? 1 : static_cast<int>(n);
+  c.lines.assign(static_cast<std::size_t>(c.count), std::string());
+  c.read.assign(static_cast<std::size_t>(c.count), false);
+}
+
 int Win32Layer::source_line_count() {
-  const LRESULT n = SendMessageA(editor(), EM_GETLINECOUNT, 0, 0);
-  return n < 1 ? 1 : static_cast<int>(n);
+  refresh_line_cache();
+  return line_cache_.count;
 }
 
 // EM_GETLINE gives the line with whatever break the control keeps after it
@@ -574,16 +589,24 @@ int Win32Layer::source_line_count() {
 // CR LF, cut to the 254 characters of the buffer.
 void Win32Layer::source_line(int index, std::string& out) {
   out.clear();
-  HWND e = editor();
-  if (index < 0 || index >= source_line_count()) return;
-  char buffer[line_buffer + 2];
-  *reinterpret_cast<WORD*>(buffer) = static_cast<WORD>(line_buffer);
-  const LRESULT got = SendMessageA(e, EM_GETLINE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer));
-  std::size_t n = got < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(got), line_buffer);
-  while (n > 0 && (buffer[n - 1] == '\r' || buffer[n - 1] == '\n')) --n;
-  out.assign(buffer, n);
-  out += "\r\n";
-  if (out.size() > line_buffer) out.resize(line_buffer);
+  refresh_line_cache();
+  LineCache& c = line_cache_;
+  if (index < 0 || index >= c.count) return;
+  const auto i = static_cast<std::size_t>(index);
+  if (!c.read[i]) {
+    char buffer[line_buffer + 2];
+    *reinterpret_cast<WORD*>(buffer) = static_cast<WORD>(line_buffer);
+    const LRESULT got =
+        SendMessageA(c.editor, EM_GETLINE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer));
+    std::size_t n = got < 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(got), line_buffer);
+    while (n > 0 && (buffer[n - 1] == '\r' || buffer[n - 1] == '\n')) --n;
+    std::string& line = c.lines[i];
+    line.assign(buffer, n);
+    line += "\r\n";
+    if (line.size() > line_buffer) line.resize(line_buffer);
+    c.read[i] = true;
+  }
+  out = c.lines[i];
 }
 
 void Win32Layer::set_source_text(const std::string& text) { put_editor_text(editor(), text); }

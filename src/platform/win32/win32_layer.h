@@ -167,6 +167,17 @@ class Win32Layer final : public WindowLayer {
   HWND attached_editor_ = nullptr;
   HWND own_editor_ = nullptr;
   std::uint64_t source_revision_ = 0;
+  // The editor's lines as last read, for the revision and editor they were
+  // read from: asking the control costs two rounds of messages per line.
+  struct LineCache {
+    std::uint64_t revision = ~std::uint64_t{0};
+    HWND editor = nullptr;
+    int count = 1;
+    std::vector<std::string> lines;
+    std::vector<bool> read;
+  };
+  LineCache line_cache_;
+  void refresh_line_cache();
   TestHooks hooks_;
   bool quit_seen_ = false;
 };
