@@ -37,6 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"a  b", 3, {"a", "", "b"}},
         SplitCase{"PSET\t10 20", 2, {"PSET\t10", "20"}},
         SplitCase{"x \ty\t z", 3, {"x", "y", "z"}},
+        SplitCase{" a b", 3, {"a b"}},  // a blank in the first column: the whole line is word 0
         SplitCase{"SETTEXT 100 \"a  b\"", 5, {"SETTEXT", "100", "\"a", "", "b\""}},
         SplitCase{"w0 w1 w2 w3 w4 w5 w6 w7 w8 w9 w10 w11 w12 w13 w14 w15 w16 w17 w18 w19", 20,
                   {"w0", "w1", "w2", "w3", "w4", "w5", "w6", "w7", "w8", "w9", "w10", "w11", "w12", "w13", "w14",
@@ -50,6 +51,12 @@ TEST(CleanLine, DropsBreakAndLeadingBlanksOnly) {
   EXPECT_EQ(out, "x");
   clean_line("", out);
   EXPECT_EQ(out, "");
+  for (const char* delivered : {" \t PSET 1 2  \r\n", "x", "", "\t\r\n"}) {
+    std::string in_place = delivered;
+    clean_in_place(in_place);
+    clean_line(delivered, out);
+    EXPECT_EQ(in_place, out) << delivered;
+  }
 }
 
 TEST(ScanFields, FirstColumnAndOneBlank) {

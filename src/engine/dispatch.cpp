@@ -161,8 +161,11 @@ const Keyword* find_keyword(std::string_view command_word) {
 }
 
 void fetch_line(Machine& m, int index) {
-  m.layer.source_line(index, m.fetch_buffer);
-  clean_line(m.fetch_buffer, m.lines.slot(index));
+  // The line arrives straight in its slot and is cleaned there: one copy less
+  // on the path of every executed line.
+  std::string& slot = m.lines.slot(index);
+  m.layer.source_line(index, slot);
+  clean_in_place(slot);
 }
 
 void split_words(Machine& m, int index) { split_text(m.lines.slot(index), m.words); }

@@ -8,9 +8,8 @@ namespace tarn::engine {
 
 const std::string LineTable::empty_;
 
-std::string& LineTable::slot(int index) {
-  const auto i = static_cast<std::size_t>(index < 0 ? 0 : index);
-  if (i >= slots_.size()) slots_.resize(i + 1);
+std::string& LineTable::grow(std::size_t i) {
+  slots_.resize(i + 1);
   return slots_[i];
 }
 
@@ -37,6 +36,13 @@ void clean_line(std::string_view delivered, std::string& out) {
   std::size_t b = 0;
   while (b < delivered.size() && is_blank_or_tab(delivered[b])) ++b;
   out.assign(delivered.substr(b));
+}
+
+void clean_in_place(std::string& line) {
+  if (line.size() >= 2) line.resize(line.size() - 2);
+  std::size_t b = 0;
+  while (b < line.size() && is_blank_or_tab(line[b])) ++b;
+  if (b) line.erase(0, b);
 }
 
 bool equals_upper(std::string_view word, std::string_view upper_text) {
@@ -79,39 +85,45 @@ void StatementWords::clear_word(int k) {
 }
 
 // Runs for every executed line: one pass over the text, recording where each
-// word lies (trimmed of blanks and tabs, cut to its field).
+// word lies, cut to its field. A field holds no blank, so only tabs are
+// trimmed, except when a blank in the first column makes the whole line word 0.
 void StatementWords::split(std::string_view text) {
   const std::size_t filled_before = filled_;
   ready_ = 0;
   line_.assign(text.data(), text.size());
   const char* const begin = line_.data();
   const char* const end = begin + line_.size();
-  const char* start = begin;
-  int k = 0;
-  int blanks = 0;
-  for (; k < stored_words; ++k) {
-    const char* blank = start;
-    while (blank < end && *blank != ' ') ++blank;
-    // A blank in the first column gives no positive end: the word runs to the end.
-    const bool last = blank == end || blank == begin;
-    const char* b = start;
-    const char* e = last ? end : blank;
-    while (b < e && is_blank_or_tab(*b)) ++b;
-    while (e > b && is_blank_or_tab(e[-1])) --e;
+  const auto span_of = [begin](const char* b, const char* e) {
     const auto length = static_cast<std::size_t>(e - b);
-    spans_[static_cast<std::size_t>(k)] = {static_cast<std::uint32_t>(b - begin),
-                                           static_cast<std::uint32_t>(length < word_field ? length : word_field)};
-    if (last) {
-      blanks += static_cast<int>(std::count(blank, end, ' '));
-      ++k;
-      break;
+    return Span{static_cast<std::uint32_t>(b - begin),
+                static_cast<std::uint32_t>(length < word_field ? length : word_field)};
+  };
+  std::size_t k = 0;
+  int blanks = 0;
+  if (begin != end && *begin == ' ') {
+    const std::string_view whole = trim_blanks(line_);
+    spans_[k++] = span_of(whole.data(), whole.data() + whole.size());
+    blanks = static_cast<int>(std::count(begin, end, ' '));
+  } else {
+    const char* p = begin;
+    for (;;) {
+      const char* b = p;
+      while (p != end && *p != ' ') ++p;
+      const char* e = p;
+      while (b != e && *b == '\t') ++b;
+      while (e != b && e[-1] == '\t') --e;
+      spans_[k++] = span_of(b, e);
+      if (p == end) break;
+      ++blanks;
+      ++p;
+      if (k == stored_words) {
+        blanks += static_cast<int>(std::count(p, end, ' '));
+        break;
+      }
     }
-    ++blanks;
-    start = blank + 1;
   }
-  if (k == stored_words) blanks += static_cast<int>(std::count(start, end, ' '));
   count_ = blanks + 1;
-  filled_ = static_cast<std::size_t>(k);
+  filled_ = k;
   for (std::size_t i = filled_; i < filled_before; ++i) spans_[i] = {};
 }
 

@@ -21,10 +21,15 @@ constexpr int stored_words = 16;          // the splitter fills words 0..15
 // One slot per line index, holding the cleaned text as last fetched.
 class LineTable {
  public:
-  std::string& slot(int index);
+  // Inline: the run loop asks for the current line's slot several times a line.
+  std::string& slot(int index) {
+    const auto i = static_cast<std::size_t>(index < 0 ? 0 : index);
+    return i < slots_.size() ? slots_[i] : grow(i);
+  }
   const std::string& slot(int index) const;
 
  private:
+  std::string& grow(std::size_t i);
   std::vector<std::string> slots_;
   static const std::string empty_;
 };
@@ -72,6 +77,8 @@ std::string_view trim_blanks(std::string_view text);
 
 // A delivered line without its CR LF and leading blanks and tabs, into out.
 void clean_line(std::string_view delivered, std::string& out);
+// The same on a line already in its slot.
+void clean_in_place(std::string& line);
 
 constexpr char upper_ascii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 // Whether word, upper-cased, is exactly upper_text.

@@ -24,9 +24,6 @@ struct Machine {
   data::DataState data;
   window::ScriptWindow script_window;
 
-  // Scratch for the line source, reused so fetching a line does not allocate.
-  std::string fetch_buffer;
-
   // Events held while a run is in progress, and the script timer.
   events::HandlerState handler;
   // The hidden host window that holds the SourceEditor.

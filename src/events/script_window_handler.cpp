@@ -100,7 +100,6 @@ void close_script_window(Machine& m) {
   m.run.line_count = 0;
   m.run.gosub_target.clear();
   m.words.clear();
-  m.fetch_buffer.clear();
   m.run.error_flag = false;
   if (m.handler.timer.on) {
     m.layer.stop_timer(window, script_timer_id);
