@@ -71,6 +71,15 @@ TEST_F(TarnCli, UsageErrorsExitTwo) {
   }
 }
 
+TEST_F(TarnCli, ScreenshotOfAScriptWithoutAWindowIsRefused) {
+  const auto script = write("nowin.rvo", "DEFNUM a\n");
+  const auto png = (dir_ / "x.png").string();
+  const Outcome o = run_tarn("run " + script + " --screenshot " + png);
+  EXPECT_EQ(o.status, 2);
+  EXPECT_NE(o.output.find("x.png: the script opened no window"), std::string::npos) << o.output;
+  EXPECT_FALSE(std::filesystem::exists(png));
+}
+
 TEST_F(TarnCli, HelpDocumentsExitStatuses) {
   const Outcome o = run_tarn("--help");
   EXPECT_EQ(o.status, 0);

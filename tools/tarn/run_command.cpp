@@ -69,6 +69,10 @@ int run_command(const RunOptions& options, std::ostream& out, std::ostream& err)
 
   if (!options.screenshot_path.empty()) {
     const auto picture = layer.last_picture();
+    if (picture.pixels.empty() && picture.width == 0 && picture.height == 0) {
+      err << "tarn: " << options.screenshot_path << ": the script opened no window, so there is nothing to picture\n";
+      return exit_usage;
+    }
     if (!platform::headless::write_png(options.screenshot_path, picture.width, picture.height, picture.pixels,
                                        why)) {
       err << "tarn: " << options.screenshot_path << ": " << why << "\n";
