@@ -31,7 +31,8 @@ class TarnCli : public ::testing::Test {
 TEST_F(TarnCli, StopPrintsItsBoxAndExitsOne) {
   const auto script = write("s.rvo", "DEFNUM a\r\nMESSAGEBOX \"Hi\" & \"two  words\"\r\nSTOP\r\n");
   const Outcome o = run_tarn("run " + script);
-  EXPECT_EQ(o.output, "[Hi] two  words\n[Error] Message:Program STOP!,line: 3\n");
+  // The box on standard output, then the failure named by file and line on standard error.
+  EXPECT_EQ(o.output, "[Hi] two  words\n[Error] Message:Program STOP!,line: 3\n" + script + ":3: Message:Program STOP!\n");
   EXPECT_EQ(o.status, 1);
 }
 

@@ -37,8 +37,9 @@ class TarnRunWindow : public ::testing::Test {
 };
 
 TEST_F(TarnRunWindow, WindowMessagesAreThePrograms) {
-  const Outcome o = tarn_run(write("bad.rvo", "WIN 0 0 386 480 WS_CAPTION \"ok\"\nMAINCOLOR 255.5 0 0\n"));
-  EXPECT_EQ(o.output, "[Error] Error:Value out of range!,line: 2\n");
+  const std::string script = write("bad.rvo", "WIN 0 0 386 480 WS_CAPTION \"ok\"\nMAINCOLOR 255.5 0 0\n");
+  const Outcome o = tarn_run(script);
+  EXPECT_EQ(o.output, "[Error] Error:Value out of range!,line: 2\n" + script + ":2: Error:Value out of range!\n");
   EXPECT_EQ(o.status, 1);
 }
 

@@ -5,7 +5,8 @@
 namespace tarn::engine {
 
 void report_error(Machine& m) {
-  const std::string message = m.run.error_text + ",line: " + std::to_string(m.run.current_line + 1);
+  m.run.last_failure = {m.run.current_line + 1, m.run.error_text};
+  const std::string message = m.run.error_text + ",line: " + std::to_string(m.run.last_failure.line);
   m.layer.message_box(platform::no_window, message, "Error", 0);
   if (m.run.script_window_open) m.layer.close_window(m.script_window.window);
   m.run.keep_running = false;

@@ -23,6 +23,11 @@ struct RunState {
   // Set by report_error: once a message was shown the statement's run ends,
   // whatever later lookups in the same statement do to error_flag.
   bool failure_reported = false;
+  // The last failure shown, for tools that name it beside the message box.
+  struct Failure {
+    std::int32_t line = 0;  // 1-based, as shown
+    std::string text;
+  } last_failure;
   bool skip_flag = false;
   bool script_window_open = false;
   bool keep_running = false;

@@ -67,6 +67,11 @@ int run_command(const RunOptions& options, std::ostream& out, std::ostream& err)
   Machine machine(layer);
   host::run_program(machine, host::script_text(script));
 
+  if (machine.run.failure_reported) {
+    // Beside the box on standard output, the failure as compilers name theirs.
+    err << options.script_path << ":" << machine.run.last_failure.line << ": " << machine.run.last_failure.text
+        << "\n";
+  }
   if (!options.screenshot_path.empty()) {
     const auto picture = layer.last_picture();
     if (picture.pixels.empty() && picture.width == 0 && picture.height == 0) {
