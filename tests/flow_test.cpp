@@ -2,6 +2,8 @@
 // tables.
 #include <gtest/gtest.h>
 
+#include "data/data_state.h"
+#include "data/variables.h"
 #include "engine/dispatch.h"
 #include "flow_fixture.h"
 
@@ -160,6 +162,19 @@ TEST(Loops, FifteenOpenAndTheSixteenthReportedAtItsFor) {
 std::string nested_calls(int calls) {
   return "DEFNUM i\nFOR i = 1 TO " + std::to_string(calls) + "\nGOSUB deeper\nWAIT\nSUB deeper\nNEXT i\n" +
          show("all open") + "\nENDSUB";
+}
+
+// NEXT keeps the loop variable's place in the store from its FOR; a store
+// emptied and filled again in between (as the host's New does) must be seen.
+TEST(Loops, NextFollowsTheStoreWhenItWasClearedMeanwhile) {
+  ScriptRun run;
+  run.start("DEFNUM i\nFOR i = 1 TO 3\nWAIT\nNEXT i\nWAIT");
+  data::clear_variables(run.machine);
+  run.machine.vars.declare(data::VarKind::number, "i");
+  run.machine.run.start_line = 3;
+  engine::run_script(run.machine);
+  EXPECT_FALSE(run.machine.run.failure_reported);
+  EXPECT_EQ(*run.machine.vars.number("i"), 2.0f);
 }
 
 TEST(Subroutines, NineHundredNinetyNineNestedAndTheNextReportedAtItsGosub) {

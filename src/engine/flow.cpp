@@ -135,8 +135,27 @@ void st_for(Machine& m) {
   r.for_counter[d] = start;
   r.for_limit[d] = limit;
   r.for_step[d] = step;
-  if (!data::store_number(m, m.word(1), start)) fail(m, "Error:Variable not found!");
+  if (!data::store_number(m, m.word(1), start)) return fail(m, "Error:Variable not found!");
+  r.for_value[d] = m.vars.number(m.word(1));
+  r.for_generation[d] = m.vars.generation();
 }
+
+namespace {
+
+// store_number for the loop variable of depth d: every record of the name
+// lives in one entry, so the address kept at FOR is where the value goes.
+bool store_loop_variable(Machine& m, std::size_t d, std::string_view name, std::int32_t value) {
+  RunState& r = m.run;
+  if (!r.for_value[d] || r.for_generation[d] != m.vars.generation()) {
+    r.for_value[d] = m.vars.number(name);
+    r.for_generation[d] = m.vars.generation();
+  }
+  m.run.error_flag = r.for_value[d] == nullptr;
+  if (r.for_value[d]) *r.for_value[d] = static_cast<float>(value);
+  return r.for_value[d] != nullptr;
+}
+
+}  // namespace
 
 // NEXT var
 // The loop ends when the counter equals the limit before the step; a counter
@@ -144,7 +163,7 @@ void st_for(Machine& m) {
 // same NEXT advance an enclosing loop of the same name.
 void st_next(Machine& m) {
   RunState& r = m.run;
-  const std::string& name = m.word(1);
+  const std::string_view name = m.words.view(1);
   if (r.for_depth <= 0 || name != r.for_variable[static_cast<std::size_t>(r.for_depth)]) {
     return fail(m, "Error:Variable not found!");
   }
@@ -159,7 +178,7 @@ void st_next(Machine& m) {
   d = static_cast<std::size_t>(r.for_depth);
   if (name != r.for_variable[d] || r.for_counter[d] > r.for_limit[d]) return;
   r.for_counter[d] = add_wrapping(r.for_counter[d], r.for_step[d]);
-  if (!data::store_number(m, name, r.for_counter[d])) return fail(m, "Error:Variable not found!");
+  if (!store_loop_variable(m, d, name, r.for_counter[d])) return fail(m, "Error:Variable not found!");
   // The run goes on after the FOR.
   r.current_line = r.for_line[d];
 }

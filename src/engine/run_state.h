@@ -50,6 +50,10 @@ struct RunState {
   std::array<std::int32_t, max_for_depth + 1> for_counter{};
   std::array<std::int32_t, max_for_depth + 1> for_limit{};
   std::array<std::int32_t, max_for_depth + 1> for_step{};
+  // The loop variable's value in the store, kept at FOR so that NEXT needs
+  // no lookup; valid while the store's generation is the one noted.
+  std::array<float*, max_for_depth + 1> for_value{};
+  std::array<std::uint64_t, max_for_depth + 1> for_generation{};
 
   // The SUB lines and the ELSE/ENDIF lines of the current text.
   TextIndex text_index;
