@@ -48,6 +48,14 @@ void HeadlessLayer::set_source_text(const std::string& text) {
     }
   }
   lines_.push_back(line);
+  delivered_.clear();
+  delivered_.reserve(lines_.size());
+  for (const std::string& l : lines_) {
+    std::string d = l.substr(0, line_buffer);
+    d += "\r\n";
+    if (d.size() > line_buffer) d.resize(line_buffer);
+    delivered_.push_back(std::move(d));
+  }
 }
 
 std::string HeadlessLayer::source_text() {
@@ -62,12 +70,11 @@ std::string HeadlessLayer::source_text() {
 int HeadlessLayer::source_line_count() { return static_cast<int>(lines_.size()); }
 
 void HeadlessLayer::source_line(int index, std::string& out) {
-  out.clear();
-  if (index < 0 || static_cast<std::size_t>(index) >= lines_.size()) return;
-  const std::string& line = lines_[static_cast<std::size_t>(index)];
-  out.assign(line, 0, line_buffer);
-  out += "\r\n";
-  if (out.size() > line_buffer) out.resize(line_buffer);
+  if (index < 0 || static_cast<std::size_t>(index) >= delivered_.size()) {
+    out.clear();
+    return;
+  }
+  out = delivered_[static_cast<std::size_t>(index)];
 }
 
 WindowHandle HeadlessLayer::open_window(const WindowSpec& spec, Handler handler) {

@@ -205,6 +205,9 @@ class HeadlessLayer final : public WindowLayer {
   std::vector<std::string> dialog_titles_;
 
   std::vector<std::string> lines_{std::string()};
+  // Each line as the line source delivers it (CR LF, cut), made once per text
+  // because the run loop asks for a line at every executed statement.
+  std::vector<std::string> delivered_{std::string("\r\n")};
   std::uint64_t source_revision_ = 0;
   std::map<WindowHandle, HeadlessWindow> windows_;
   WindowHandle next_handle_ = 1;
