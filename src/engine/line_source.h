@@ -7,13 +7,8 @@
 #include <string_view>
 #include <vector>
 
-namespace tarn::platform {
-class WindowLayer;
-}
-
 namespace tarn::engine {
 
-constexpr std::size_t line_field = 254;   // characters a line slot holds
 constexpr std::size_t word_field = 255;   // characters a word slot holds
 constexpr int word_slots = 17;            // words 0..16
 constexpr int stored_words = 16;          // the splitter fills words 0..15
