@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "platform/headless/raster.h"
-#include "platform/window_layer.h"
+#include "platform/layer_types.h"
 
 namespace tarn::platform::headless {
 
