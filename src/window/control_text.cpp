@@ -7,7 +7,6 @@ namespace tarn::window {
 void st_settext(Machine& m) { engine::not_built(m, "SETTEXT"); }
 void st_settext_startpath(Machine& m) { engine::not_built(m, "SETTEXT@STARTPATH"); }
 void st_getlongtext(Machine& m) { engine::not_built(m, "GETLONGTEXT"); }
-void st_mainfont(Machine& m) { engine::not_built(m, "MAINFONT"); }
 void st_controlfont(Machine& m) { engine::not_built(m, "CONTROLFONT"); }
 void st_controlnotify(Machine& m) { engine::not_built(m, "CONTROLNOTIFY"); }
 
