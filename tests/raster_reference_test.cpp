@@ -3,7 +3,6 @@
 // tests/wine/gdi_probe under Wine): figures must match pixel for pixel, texts
 // must take the same room.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdio>
 #include <fstream>
@@ -14,6 +13,7 @@
 
 #include "platform/headless/raster.h"
 #include "platform/headless/text_render.h"
+#include "shared/png_file.h"
 
 namespace tarn::test {
 namespace {
@@ -23,27 +23,7 @@ using namespace platform::headless;
 
 const std::string reference_dir = std::string(TARN_SOURCE_DIR) + "/tests/reference/";
 
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint32_t> pixels;  // red + 256 green + 65536 blue
-};
-
-Picture read_png(const std::string& path) {
-  Picture p;
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return p;
-  image.format = PNG_FORMAT_RGB;
-  std::vector<unsigned char> rgb(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return p;
-  p.width = static_cast<int>(image.width);
-  p.height = static_cast<int>(image.height);
-  for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) {
-    p.pixels.push_back(rgb[i] + 256u * rgb[i + 1] + 65536u * rgb[i + 2]);
-  }
-  return p;
-}
+using Picture = PngPicture;
 
 std::uint32_t rgb(int r, int g, int b) { return static_cast<std::uint32_t>(r + 256 * g + 65536 * b); }
 

@@ -45,6 +45,8 @@ class HeadlessCanvas final : public Canvas {
   const Bitmap& bitmap() const;
   std::uint32_t colour() const { return colour_; }
   bool has_bitmap() const { return !bitmap_.pixels.empty(); }
+  int current_x() const { return pen_x_; }
+  int current_y() const { return pen_y_; }
 
  private:
   Surface surface();

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/large_ellipse.h"
+#include "platform/line_pixels.h"
+
 namespace tarn::platform::headless {
 
 namespace {
-
-// Products of two 33-bit coordinate differences need more than 64 bits.
-__extension__ typedef __int128 Wide;
 
 bool inside(const Surface& s, std::int64_t x, std::int64_t y) {
   return x >= 0 && y >= 0 && x < s.width && y < s.height;
@@ -56,57 +56,11 @@ Touched set_pixel(Surface s, std::int64_t x, std::int64_t y, std::uint32_t colou
   return t;
 }
 
-// Step k along the major axis puts the minor axis at the ideal position
-// k * minor / major rounded to the nearest pixel, a tie going to the smaller
-// coordinate, which is what GDI draws in every octant. Only the steps whose
-// major coordinate lies on the bitmap are walked, from the first one there.
+// The rule both layers share (line_pixels.h).
 Touched draw_line(Surface s, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
                   std::uint32_t colour) {
   Touched t;
-  const std::int64_t dx = x1 - x0;
-  const std::int64_t dy = y1 - y0;
-  if (dx == 0 && dy == 0) return t;
-  const bool x_major = std::llabs(dx) >= std::llabs(dy);
-  const std::int64_t major_delta = x_major ? dx : dy;
-  const std::int64_t minor_delta = x_major ? dy : dx;
-  const std::int64_t major_len = std::llabs(major_delta);
-  const std::int64_t minor_len = std::llabs(minor_delta);
-  const int major_step = major_delta > 0 ? 1 : -1;
-  const int minor_step = minor_delta > 0 ? 1 : -1;
-  const std::int64_t major_start = x_major ? x0 : y0;
-  const std::int64_t minor_start = x_major ? y0 : x0;
-  const std::int64_t major_size = x_major ? s.width : s.height;
-  const std::int64_t minor_size = x_major ? s.height : s.width;
-
-  std::int64_t first = major_step > 0 ? -major_start : major_start - (major_size - 1);
-  std::int64_t last = major_step > 0 ? major_size - 1 - major_start : major_start;
-  first = std::max<std::int64_t>(first, 0);
-  last = std::min<std::int64_t>(last, major_len - 1);
-  if (first > last) return t;
-
-  const std::int64_t tie = minor_step > 0 ? 1 : 0;
-  const std::int64_t denominator = 2 * major_len;
-  const Wide numerator = Wide{2} * first * minor_len + major_len - tie;
-  std::int64_t offset = static_cast<std::int64_t>(numerator / denominator);
-  std::int64_t remainder = static_cast<std::int64_t>(numerator % denominator);
-  for (std::int64_t k = first; k <= last; ++k) {
-    const std::int64_t minor = minor_start + minor_step * offset;
-    if (minor >= 0 && minor < minor_size) {
-      const std::int64_t major = major_start + major_step * k;
-      if (x_major) {
-        plot(s, t, major, minor, colour);
-      } else {
-        plot(s, t, minor, major, colour);
-      }
-    } else if ((minor_step > 0) == (minor >= minor_size)) {
-      break;  // past the bitmap for good
-    }
-    remainder += 2 * minor_len;
-    if (remainder >= denominator) {
-      remainder -= denominator;
-      ++offset;
-    }
-  }
+  line_pixels(x0, y0, x1, y1, s.width, s.height, [&](int x, int y) { plot(s, t, x, y, colour); });
   return t;
 }
 
@@ -140,10 +94,6 @@ Touched draw_rectangle(Surface s, std::int64_t left, std::int64_t top, std::int6
 }
 
 namespace {
-
-// Boxes up to this size are walked exactly as GDI does; larger ones are
-// computed per visible row and column (their pixels may differ by one).
-constexpr std::int64_t exact_ellipse_limit = 8192;
 
 // The outline of the ellipse in the box (x0, y0) to (x1, y1), both corners
 // included, by its error term, all four quadrants at once.
@@ -187,31 +137,6 @@ void exact_ellipse(Surface& s, Touched& t, std::int64_t x0, std::int64_t y0, std
   }
 }
 
-// The pixel nearest to the curve in each visible column and row.
-void sampled_ellipse(Surface& s, Touched& t, std::int64_t left, std::int64_t top, std::int64_t right,
-                     std::int64_t bottom, std::uint32_t pen) {
-  const long double cx = (static_cast<long double>(left) + static_cast<long double>(right - 1)) / 2;
-  const long double cy = (static_cast<long double>(top) + static_cast<long double>(bottom - 1)) / 2;
-  const long double ax = static_cast<long double>(right - 1 - left) / 2;
-  const long double ay = static_cast<long double>(bottom - 1 - top) / 2;
-  const auto half = [](long double semi, long double other, long double d) {
-    const long double q = 1 - (d / other) * (d / other);
-    return q <= 0 ? 0.0L : semi * std::sqrt(q);
-  };
-  for (int x = 0; x < s.width; ++x) {
-    if (x < left || x >= right) continue;
-    const long double v = half(ay, ax, x - cx);
-    plot(s, t, x, std::llround(cy - v), pen);
-    plot(s, t, x, std::llround(cy + v), pen);
-  }
-  for (int y = 0; y < s.height; ++y) {
-    if (y < top || y >= bottom) continue;
-    const long double u = half(ax, ay, y - cy);
-    plot(s, t, std::llround(cx - u), y, pen);
-    plot(s, t, std::llround(cx + u), y, pen);
-  }
-}
-
 }  // namespace
 
 Touched draw_ellipse(Surface s, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
@@ -223,10 +148,10 @@ Touched draw_ellipse(Surface s, std::int64_t left, std::int64_t top, std::int64_
   const std::int64_t h = bottom - top;
   if (w == 0 || h == 0 || (w == 1 && h == 1)) return t;
   if (right <= 0 || bottom <= 0 || left >= s.width || top >= s.height) return t;
-  if (w <= exact_ellipse_limit && h <= exact_ellipse_limit) {
-    exact_ellipse(s, t, left, top, right - 1, bottom - 1, pen);
+  if (is_large_ellipse(left, top, right, bottom)) {
+    large_ellipse(left, top, right, bottom, s.width, s.height, [&](int x, int y) { plot(s, t, x, y, pen); });
   } else {
-    sampled_ellipse(s, t, left, top, right, bottom, pen);
+    exact_ellipse(s, t, left, top, right - 1, bottom - 1, pen);
   }
   return t;
 }

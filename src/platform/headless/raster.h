@@ -32,7 +32,8 @@ struct Touched {
 
 Touched set_pixel(Surface s, std::int64_t x, std::int64_t y, std::uint32_t colour);
 
-// A one-pixel line from (x0, y0) up to, not including, (x1, y1).
+// A one-pixel line from (x0, y0) up to, not including, (x1, y1), by the
+// rule of line_pixels.h.
 Touched draw_line(Surface s, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
                   std::uint32_t colour);
 
@@ -43,7 +44,8 @@ Touched draw_rectangle(Surface s, std::int64_t left, std::int64_t top, std::int6
                        std::uint32_t pen, const std::uint32_t* fill);
 
 // GDI's Ellipse with a one-pixel pen and no fill, in the box from (left, top)
-// to (right, bottom), right and bottom exclusive.
+// to (right, bottom), right and bottom exclusive; a very large one as
+// large_ellipse.h draws it on both layers.
 Touched draw_ellipse(Surface s, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
                      std::uint32_t pen);
 

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/large_ellipse.h"
+#include "platform/line_pixels.h"
+
 namespace tarn::platform::win32 {
 
 namespace {
@@ -190,7 +193,23 @@ void Win32Canvas::set_pen(std::uint32_t colour, int width) {
 
 void Win32Canvas::move_to(int x, int y) { MoveToEx(dc_, x, y, nullptr); }
 
+// Lines GDI cannot compute are drawn by the shared rule, pixel by pixel.
+bool Win32Canvas::far_line_to(int x, int y, COLORREF colour) {
+  POINT from;
+  GetCurrentPositionEx(dc_, &from);
+  if (!is_far_line(from.x, from.y, x, y)) return false;
+  HDC dc = bitmap_dc();
+  line_pixels(from.x, from.y, x, y, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+              [&](int px, int py) { SetPixelV(dc, px, py, colour); });
+  MoveToEx(dc, x, y, nullptr);
+  invalidate(nullptr);
+  return true;
+}
+
 void Win32Canvas::line_to(int x, int y) {
+  LOGPEN current{};
+  GetObjectA(GetCurrentObject(dc_, OBJ_PEN), sizeof current, &current);
+  if (far_line_to(x, y, current.lopnColor)) return;
   POINT from;
   GetCurrentPositionEx(dc_, &from);
   LineTo(bitmap_dc(), x, y);
@@ -203,6 +222,7 @@ void Win32Canvas::line_to(int x, int y) {
 
 // A pen of its own for the one line; the window's pen stays selected after.
 void Win32Canvas::line_to(int x, int y, std::uint32_t colour) {
+  if (far_line_to(x, y, colour)) return;
   HPEN pen = CreatePen(PS_SOLID, 1, colour);
   if (!pen) return;
   POINT from;
@@ -222,8 +242,13 @@ void Win32Canvas::set_pixel(int x, int y, std::uint32_t colour) {
 
 void Win32Canvas::rectangle(int x, int y, int width, int height, std::optional<std::uint32_t> pen_colour,
                             std::optional<std::uint32_t> fill) {
-  const long long right = static_cast<long long>(x) + width;
-  const long long bottom = static_cast<long long>(y) + height;
+  // Edges beyond the bitmap are moved to just outside it, which changes no
+  // pixel and keeps GDI's arithmetic in range.
+  const long long w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+  const long long right = std::clamp(static_cast<long long>(x) + width, -2LL, w + 2);
+  const long long bottom = std::clamp(static_cast<long long>(y) + height, -2LL, h + 2);
+  x = static_cast<int>(std::clamp(static_cast<long long>(x), -2LL, w + 2));
+  y = static_cast<int>(std::clamp(static_cast<long long>(y), -2LL, h + 2));
   HPEN pen = pen_colour ? CreatePen(PS_SOLID, 1, *pen_colour) : nullptr;
   HBRUSH brush = fill ? CreateSolidBrush(*fill) : nullptr;
   HDC dc = bitmap_dc();
@@ -242,7 +267,16 @@ void Win32Canvas::circle(int x, int y, int radius) {
   const long long top = static_cast<long long>(y) - radius;
   const long long right = static_cast<long long>(x) + radius;
   const long long bottom = static_cast<long long>(y) + radius;
+  if (is_far_line(left, top, right, bottom) && !is_large_ellipse(left, top, right, bottom)) return;  // off the bitmap
   HDC dc = bitmap_dc();
+  if (is_large_ellipse(left, top, right, bottom)) {
+    LOGPEN pen{};
+    GetObjectA(GetCurrentObject(dc, OBJ_PEN), sizeof pen, &pen);
+    large_ellipse(left, top, right, bottom, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                  [&](int px, int py) { SetPixelV(dc, px, py, pen.lopnColor); });
+    invalidate(nullptr);
+    return;
+  }
   HGDIOBJ old_brush = SelectObject(dc, GetStockObject(NULL_BRUSH));
   Ellipse(dc, clamped(left), clamped(top), clamped(right), clamped(bottom));
   SelectObject(dc, old_brush);

@@ -56,6 +56,7 @@ class Win32Canvas final : public Canvas {
 
  private:
   void invalidate(const RECT* touched);
+  bool far_line_to(int x, int y, COLORREF colour);
   // What a primitive touched, from its corners in any order (end included).
   void touched(long long x0, long long y0, long long x1, long long y1);
 
