@@ -6,11 +6,13 @@
 #include <span>
 #include <string_view>
 
+#include "platform/controls.h"
+
 namespace tarn::window {
 
 // The Win32 class a row creates. Buttons drawn by the layer are BUTTON
 // windows with the owner-draw style; the layer knows them by that style.
-enum class ControlKind : std::uint8_t { button, edit, rich_edit, combo_box, list_box, scroll_bar, list_view, static_box };
+using ControlKind = platform::ControlClass;
 
 // What a row does after the control exists and has its font.
 enum class AfterCreate : std::uint8_t { nothing, focus_to_window, hide_then_restore };

@@ -139,7 +139,7 @@ void st_controlcolor(Machine& m) {
     return engine::fail(m, "Error:Variable not found!");
   }
   // An id that no control has is passed over without a word.
-  m.layer.set_control_colours(m.script_window.window, id.value, text, background);
+  m.layer.set_control_colours(m.script_window.window, id.value, {text, background});
 }
 
 // CLEARCONTROL id   (a literal; a name reads as 0)

@@ -33,6 +33,24 @@ const char* class_of(window::ControlKind kind) {
   return "";
 }
 
+// What an empty control of the row reads back: the combo box takes its
+// border, scroll bars and client edge off itself; list boxes and multi-line
+// rich edits show their scroll bars only while their rows or lines overflow.
+struct Shown {
+  std::uint32_t style;
+  std::uint32_t ex_style;
+};
+Shown shown_when_empty(const window::ControlRow& row) {
+  using K = window::ControlKind;
+  constexpr std::uint32_t border = 0x800000, bars = 0x300000, client_edge = 0x200;
+  switch (row.kind) {
+    case K::combo_box: return {row.style & ~(border | bars), row.ex_style & ~client_edge};
+    case K::list_box:
+    case K::rich_edit: return {row.style & ~bars, row.ex_style};
+    default: return {row.style, row.ex_style};
+  }
+}
+
 // The control of the id in the window's state, or a failure.
 const ControlState* control_in(const platform::WindowState& state, int id) {
   for (const ControlState& c : state.controls) {
@@ -54,8 +72,9 @@ TEST(ControlTable, EveryRowCreatesItsWindow) {
     const ControlState& c = state.controls[0];
     EXPECT_EQ(c.id, 100);
     EXPECT_EQ(c.class_name, class_of(row.kind));
-    EXPECT_EQ(platform::style_text(c.style), platform::style_text(row.style));
-    EXPECT_EQ(platform::style_text(c.ex_style), platform::style_text(row.ex_style));
+    const Shown shown = shown_when_empty(row);
+    EXPECT_EQ(platform::style_text(c.style), platform::style_text(shown.style));
+    EXPECT_EQ(platform::style_text(c.ex_style), platform::style_text(shown.ex_style));
     EXPECT_EQ((platform::Rect{c.x, c.y, c.width, c.height}), (platform::Rect{12, 34, 120, 60}));
     EXPECT_TRUE(c.visible);
     EXPECT_EQ(c.text, "");
@@ -67,7 +86,9 @@ TEST(ControlTable, EveryRowCreatesItsWindow) {
     if (row.kind == window::ControlKind::list_view) {
       EXPECT_EQ(platform::style_text(c.extended_style), platform::style_text(row.list_view_ex_style));
     }
-    if (row.after == window::AfterCreate::focus_to_window) EXPECT_EQ(state.focus, 0);
+    if (row.after == window::AfterCreate::focus_to_window) {
+      EXPECT_EQ(state.focus, 0);
+    }
     s.close_by_user();
   }
 }
@@ -281,8 +302,12 @@ TEST(ControlFont, ControlFontSetsFaceSizeWeightAndFlag) {
                  "CONTROLFONT 144 9 400 <UNDERLINE> \"A face name that is much longer than thirty-one\"\nWAIT");
   EXPECT_TRUE(s.box_lines().empty());
   const auto state = s.driver->window_state(s.machine.script_window.window);
-  if (const ControlState* c = control_in(state, 150)) EXPECT_EQ(c->font, (FontState{"Courier New", 10, 400, false, false}));
-  if (const ControlState* c = control_in(state, 151)) EXPECT_EQ(c->font, (FontState{"Arial", 12, 700, true, false}));
+  if (const ControlState* c = control_in(state, 150)) {
+    EXPECT_EQ(c->font, (FontState{"Courier New", 10, 400, false, false}));
+  }
+  if (const ControlState* c = control_in(state, 151)) {
+    EXPECT_EQ(c->font, (FontState{"Arial", 12, 700, true, false}));
+  }
   if (const ControlState* c = control_in(state, 144)) {
     EXPECT_EQ(c->font, (FontState{"A face name that is much longer", 9, 400, false, true}));
   }
