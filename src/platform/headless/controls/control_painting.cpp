@@ -51,7 +51,8 @@ void scroll_bar_in(Bitmap& b, const Rect& r, bool vertical, const ScrollState& s
 // the scroll bars it shows. Returns the client rectangle inside them.
 Rect frame_of(Bitmap& b, const Control& c) {
   Rect r = c.rect();
-  if (c.shown_ex_style() & window_ex_style::client_edge) {
+  const bool rich_sunken = c.kind() == ControlClass::rich_edit && (c.style() & edit_style::sunken);
+  if ((c.shown_ex_style() & window_ex_style::client_edge) || rich_sunken) {
     paint::sunken_edge(b, r);
     r = paint::inset(r, 2);
   } else if (c.shown_style() & window_style::border) {
