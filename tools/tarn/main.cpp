@@ -13,12 +13,13 @@ constexpr const char* usage_text =
     "Usage: tarn COMMAND [ARGS]\n"
     "\n"
     "Commands:\n"
-    "  run SCRIPT [--events FILE] [--screenshot PNG]\n"
+    "  run SCRIPT [--events FILE] [--screenshot PNG] [--window-state JSON]\n"
     "      Run SCRIPT headless. Every message box is answered with OK and printed\n"
     "      as \"[CAPTION] TEXT\" on standard output (CR, LF and backslash written\n"
     "      as \\r, \\n and \\\\). After the main part the events of FILE are\n"
     "      delivered in order; when they run out the window is asked to close.\n"
     "      --screenshot writes the window's client area as it was when it closed.\n"
+    "      --window-state writes the window and its controls as JSON at that time.\n"
     "  build SCRIPT [-o OUT.exe] [--runner PATH]\n"
     "      Build a standalone Windows program: the runner (ScriptRunner.exe, by\n"
     "      default the one built with tarn) with SCRIPT appended, its line ends\n"
@@ -94,7 +95,9 @@ int main(int argc, char** argv) {
   if (command == "run") {
     tarn::tool::RunOptions o;
     const int status = parse_arguments(args, "run", o.script_path,
-                                       {{"--events", &o.events_path}, {"--screenshot", &o.screenshot_path}});
+                                       {{"--events", &o.events_path},
+                                        {"--screenshot", &o.screenshot_path},
+                                        {"--window-state", &o.window_state_path}});
     return status >= 0 ? status : tarn::tool::run_command(o, std::cout, std::cerr);
   }
   if (command == "build") {

@@ -9,6 +9,7 @@
 #include "platform/headless/headless_layer.h"
 #include "platform/headless/png_writer.h"
 #include "read_file.h"
+#include "window_state_file.h"
 
 namespace tarn::tool {
 
@@ -83,6 +84,9 @@ int run_command(const RunOptions& options, std::ostream& out, std::ostream& err)
       err << "tarn: " << options.screenshot_path << ": " << why << "\n";
       return exit_usage;
     }
+  }
+  if (!options.window_state_path.empty() && !write_window_state(layer, options.window_state_path, err)) {
+    return exit_usage;
   }
   return host::ended_in_failure(machine) ? exit_failure : exit_ok;
 }

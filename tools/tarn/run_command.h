@@ -14,6 +14,7 @@ struct RunOptions {
   std::string script_path;
   std::string events_path;
   std::string screenshot_path;
+  std::string window_state_path;
 };
 
 // Message-box lines go to out, usage errors to err. Returns the exit status.
