@@ -107,7 +107,9 @@ ControlState control_of(platform::win32::Win32Layer& layer, platform::WindowHand
   c.height = r.height;
   c.visible = (c.style & WS_VISIBLE) != 0;
   c.text = text_of(h);
-  c.font = font_of(h);
+  // A control the layer gave no font keeps its class's own (a list view
+  // answers with the dialog font): that is the system's font, written null.
+  if (layer.control_font(window, c.id)) c.font = font_of(h);
   const platform::ControlColours colours = layer.control_colours(window, c.id);
   c.text_colour = colours.text;
   c.background = colours.background;

@@ -1,5 +1,6 @@
 #include "platform/headless/controls/combo_box.h"
 
+#include "platform/headless/controls/control_paint.h"
 #include "platform/win32_values.h"
 
 namespace tarn::platform::headless {
@@ -25,8 +26,14 @@ std::uint32_t ComboBoxControl::shown_style() const {
 
 std::uint32_t ComboBoxControl::shown_ex_style() const { return ex_style() & ~window_ex_style::client_edge; }
 
+int ComboBoxControl::field_height() const {
+  const FontSpec& f = font() ? *font() : paint::system_font();
+  return paint::text_painter().line_height(f) + 8;
+}
+
 void ComboBoxControl::describe(ControlState& state) const {
   Control::describe(state);
+  state.height = field_height();
   state.items = items_;
   state.selected = selected_;
 }

@@ -151,7 +151,7 @@ void ListBoxControl::paint(Bitmap& b) const {
 
 // The closed box: a sunken field with the drop-down arrow at its right.
 void ComboBoxControl::paint(Bitmap& b) const {
-  const int field = std::min(rect().height, line_height(*this) + 8);
+  const int field = field_height();
   const Rect outer{rect().x, rect().y, rect().width, field};
   paint::sunken_edge(b, outer);
   const Rect inside = paint::inset(outer, 2);
