@@ -14,9 +14,7 @@ struct Outcome {
   std::string output;  // standard output and standard error together
 };
 
-// tarn with the given arguments (already quoted as a shell needs them).
-inline Outcome run_tarn(const std::string& args) {
-  const std::string command = std::string(TARN_BINARY) + " " + args + " 2>&1";
+inline Outcome run_command(const std::string& command) {
   Outcome o;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return o;
@@ -25,6 +23,16 @@ inline Outcome run_tarn(const std::string& args) {
   const int raw = pclose(pipe);
   o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   return o;
+}
+
+// tarn with the given arguments (already quoted as a shell needs them).
+inline Outcome run_tarn(const std::string& args) {
+  return run_command(std::string(TARN_BINARY) + " " + args + " 2>&1");
+}
+
+// tarn started in the directory dir; only its standard output is kept.
+inline Outcome run_tarn_in(const std::string& dir, const std::string& args) {
+  return run_command("cd '" + dir + "' && " + std::string(TARN_BINARY) + " " + args + " 2>/dev/null");
 }
 
 }  // namespace tarn::test

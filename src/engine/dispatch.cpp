@@ -170,6 +170,12 @@ void fetch_line(Machine& m, int index) {
 
 void split_words(Machine& m, int index) { split_text(m.lines.slot(index), m.words); }
 
+// Out of the hot loop: the run ends as if the program were closed.
+[[gnu::noinline]] void stop_from_outside(RunState& r) {
+  r.stopped_by = r.line_budget == 0 ? StopCause::line_budget : StopCause::stop_request;
+  r.keep_running = false;
+}
+
 void run_script(Machine& m) {
   RunState& r = m.run;
   r.line_count = m.layer.source_line_count();
@@ -186,6 +192,12 @@ void run_script(Machine& m) {
       r.current_line = next;
       r.skip_flag = false;
     }
+    // One predictable branch a line for both ways of stopping a runaway script.
+    if ((r.line_budget == 0) | r.stop_request.load(std::memory_order_relaxed)) {
+      stop_from_outside(r);
+      break;
+    }
+    --r.line_budget;
     fetch_line(m, r.current_line);
     // A true single-line IF rewrites the statement text and asks for it to be
     // split and dispatched again on the same line.

@@ -89,6 +89,7 @@ void reset_run_tables(Machine& m) {
   r.for_counter.fill(0);
   r.for_limit.fill(0);
   r.for_step.fill(0);
+  events::clear_control_and_menu_bindings(m);
 }
 
 void clear_and_reset(Machine& m) {
@@ -135,7 +136,8 @@ void run_script_command(Machine& m, WindowHandle window) {
   if (!m.run.error_flag && !m.run.keep_running) events::run_guarded(m);
   if (!m.run.error_flag && m.run.wait_reached) {
     m.run.start_line += 1;
-    // The SUBTIMER and then the SUBID bindings are collected here.
+    events::bind_timer(m);
+    events::bind_controls(m);
   }
 }
 
