@@ -119,6 +119,24 @@ TEST_F(TarnCli, OptionFormsAndEventsFileLineEnds) {
   }
 }
 
+// A runaway script ends in time with its own status, naming where it was.
+TEST_F(TarnCli, TimeoutStopsARunawayScript) {
+  // About 4.6e18 passes: no machine finishes it.
+  const auto loop = write("loop.rvo", "DEFNUM i j\nFOR i = 0 TO 2147483646\nFOR j = 0 TO 2147483646\nNEXT j\nNEXT i\n");
+  const auto quick = write("quick.rvo", "MESSAGEBOX \"a\" & \"b\"\n");
+  EXPECT_EQ(run_tarn("run " + loop + " --timeout 0.2").output,
+            loop + ":4: stopped: still running after 0.2 seconds (--timeout)\n");
+  EXPECT_EQ(run_tarn("run " + loop + " --timeout=0.2").status, 3);
+  const Outcome q = run_tarn("run " + quick + " --timeout 30");
+  EXPECT_EQ(q.output, "[a] b\n");
+  EXPECT_EQ(q.status, 0);
+  for (const char* bad : {"0", "-1", "x", "1e9", "nan"}) {
+    const Outcome o = run_tarn("run " + quick + " --timeout " + bad);
+    EXPECT_EQ(o.status, 2) << bad;
+    EXPECT_NE(o.output.find("option --timeout needs a number of seconds above 0"), std::string::npos) << o.output;
+  }
+}
+
 TEST_F(TarnCli, ControlBytesOfAScriptAreEscapedOnStandardError) {
   const auto script = write("c.rvo", "DEFSTR s$\nLET s$ = q\x1B[31m$\n");
   const Outcome o = run_tarn("run " + script);

@@ -11,6 +11,7 @@
 #include "platform/headless/png_writer.h"
 #include "read_file.h"
 #include "script_file.h"
+#include "watchdog.h"
 
 namespace tarn::tool {
 
@@ -156,7 +157,14 @@ int run_loaded(LoadedRun run, const RunOptions& options, std::ostream& out, std:
   for (auto& input : run.inputs) layer.queue_input(std::move(input));
 
   Machine machine(layer);
-  host::run_program(machine, run.script);
+  bool timed_out = false;
+  if (options.timeout_seconds > 0) {
+    Watchdog watchdog(machine.run, options.timeout_seconds);
+    host::run_program(machine, run.script);
+    timed_out = watchdog.fired() && machine.run.stopped_by == engine::StopCause::stop_request;
+  } else {
+    host::run_program(machine, run.script);
+  }
 
   if (machine.run.failure_reported) {
     // Beside the box on standard output, the failure as compilers name theirs.
@@ -165,8 +173,11 @@ int run_loaded(LoadedRun run, const RunOptions& options, std::ostream& out, std:
   }
   // The script's own failure is what the status tells first; an output that
   // could not be made is named all the same.
-  const int script_status = host::ended_in_failure(machine) ? exit_failure : exit_ok;
-  int status = script_status;
+  if (timed_out) {
+    err << printable(run.script_name) << ":" << machine.run.current_line + 1 << ": stopped: still running after "
+        << options.timeout_seconds << " seconds (--timeout)\n";
+  }
+  int status = timed_out ? exit_timeout : host::ended_in_failure(machine) ? exit_failure : exit_ok;
   if (!options.screenshot_path.empty()) {
     if (const std::string refused = write_screenshot(options.screenshot_path, layer); !refused.empty()) {
       err << refused << "\n";

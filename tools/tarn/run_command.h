@@ -13,12 +13,14 @@ namespace tarn::tool {
 constexpr int exit_ok = 0;
 constexpr int exit_failure = 1;
 constexpr int exit_usage = 2;
+constexpr int exit_timeout = 3;
 
 struct RunOptions {
   std::string script_path;
   std::string events_path;
   std::string screenshot_path;
   std::string window_state_path;
+  double timeout_seconds = 0;  // 0: no limit
 };
 
 // Message-box lines go to out, usage errors to err. Returns the exit status.
