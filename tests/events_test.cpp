@@ -171,6 +171,24 @@ TEST(EventDispatch, EventsDuringARunAreHeldAndNeverNest) {
   EXPECT_EQ(seen, (std::vector<std::string>{box("main"), box("in"), box("out"), box("in"), box("out")}));
 }
 
+TEST(EventDispatch, HeldTicksAndMovesCoalesceAsTheWindowSystemsDo) {
+  ScriptRun run;
+  bool first = true;
+  run.layer.on_message_box([&](const auto&) {
+    if (!first) return;
+    first = false;
+    for (const Event& e : {tick(), plain(kind::mouse_move), tick(), click(150), plain(kind::mouse_move), tick()}) {
+      events::script_window_handler(run.machine, run.machine.script_window.window, e);
+    }
+  });
+  run.start(win + "TIMERON\nWAIT\nSUBTIMER\n" + shows("tick") + "SUBMOUSEMOVE\n" + shows("move") + "SUBID 150\n" +
+            shows("click"));
+  events::script_window_handler(run.machine, run.machine.script_window.window, click(150));
+  std::vector<std::string> seen;
+  for (const auto& b : run.layer.message_boxes()) seen.push_back(tool::box_line(b.caption, b.text));
+  EXPECT_EQ(seen, (std::vector<std::string>{box("click"), box("tick"), box("move"), box("click")}));
+}
+
 struct TimerCase {
   const char* name;
   std::string lines;  // after WIN

@@ -123,8 +123,23 @@ platform::Handler script_window_routine(Machine& m) {
   return [&m](WindowHandle window, const Event& event) { script_window_handler(m, window, event); };
 }
 
+// The window system keeps at most one timer tick and one mouse move pending
+// for a window, however long its queue waits; held events do the same, so a
+// long box does not leave a burst of ticks behind it.
+namespace {
+bool coalesces(int k) { return k == kind::timer || k == kind::mouse_move; }
+}  // namespace
+
 bool hold_during_run(Machine& m, EventRoutine routine, WindowHandle window, const Event& event) {
   if (!m.handler.run_in_progress) return false;
+  if (coalesces(event.kind)) {
+    for (HeldEvent& h : m.handler.held) {
+      if (h.routine == routine && h.window == window && h.event.kind == event.kind) {
+        h.event = event;  // a move goes to where the mouse is now
+        return true;
+      }
+    }
+  }
   m.handler.held.push_back({routine, window, event, !m.run.wait_reached});
   return true;
 }
