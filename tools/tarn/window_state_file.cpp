@@ -1,24 +1,17 @@
 #include "window_state_file.h"
 
-#include <fstream>
-#include <ostream>
+#include "output_file.h"
+#include "run_command.h"
 
 namespace tarn::tool {
 
-bool write_window_state(platform::headless::HeadlessLayer& layer, const std::string& path, std::ostream& err) {
+std::string write_window_state(const std::string& path, platform::headless::HeadlessLayer& layer) {
+  const std::string name = "tarn: " + printable(path) + ": ";
   const std::optional<platform::WindowState> state = layer.last_window_state();
-  if (!state) {
-    err << "tarn: " << path << ": the script opened no window, so it has no state to write\n";
-    return false;
-  }
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << platform::window_state_json(*state);
-  out.close();
-  if (!out) {
-    err << "tarn: " << path << ": cannot be written\n";
-    return false;
-  }
-  return true;
+  if (!state) return name + "the script opened no window, so it has no state to write";
+  std::string why;
+  const bool written = write_output(path, data_mode, platform::window_state_json(*state), why);
+  return written ? std::string() : name + "cannot be written (" + why + ")";
 }
 
 }  // namespace tarn::tool
