@@ -52,7 +52,7 @@ TEST_F(TarnCli, UsageErrorsExitTwo) {
   // Read but not delivered yet: refused rather than dropped in silence.
   const auto typed = write("type.txt", "click 100\ntype 141 some text\n");
   const auto chosen = write("select.txt", "select 120 0 2\n");
-  const auto checked = write("check.txt", "\ncheck 130 1\n");
+  const auto checked = write("check.txt", "\ncheck 130 2\n");
   const struct {
     std::string args;
     std::string expected;  // a piece the message must hold
@@ -69,7 +69,7 @@ TEST_F(TarnCli, UsageErrorsExitTwo) {
       {"run " + script + " --events " + bad_number, "num.txt:1: 'x' is not a whole number"},
       {"run " + script + " --events " + typed, "type.txt:2: 'type' is not supported yet"},
       {"run " + script + " --events " + chosen, "select.txt:1: 'select' is not supported yet"},
-      {"run " + script + " --events " + checked, "check.txt:2: 'check' is not supported yet"},
+      {"run " + script + " --events " + checked, "check.txt:2: 'check' takes 0 or 1 as its state"},
   };
   for (const auto& c : cases) {
     const Outcome o = run_tarn(c.args);

@@ -62,6 +62,9 @@ int run_command(const RunOptions& options, std::ostream& out, std::ostream& err)
   layer.on_message_box([&out](const platform::headless::RecordedBox& box) {
     out << box_line(box.caption, box.text) << std::endl;
   });
+  layer.on_skipped_input([&err, &options](const platform::headless::ScriptedInput& input, const std::string& reason) {
+    err << "tarn: " << options.events_path << ":" << input.line << ": " << reason << ", skipped\n";
+  });
   for (auto& input : inputs) layer.queue_input(std::move(input));
 
   Machine machine(layer);
