@@ -40,7 +40,9 @@ TEST_F(TarnCli, NormalEndExitsZero) {
   const auto script = write("ok.rvo", "MESSAGEBOX \"a\" & \"b\"\n");
   const auto events = write("ev.txt", "# events for a script without a window\nclick 100\nkey F5  # a comment\n");
   const Outcome o = run_tarn("run " + script + " --events " + events);
-  EXPECT_EQ(o.output, "[a] b\n");
+  // Input that can reach nothing is named and skipped; the run still ends well.
+  EXPECT_EQ(o.output, "[a] b\ntarn: " + events + ":2: no window is open to take it, skipped\ntarn: " + events +
+                          ":3: no window is open to take it, skipped\n");
   EXPECT_EQ(o.status, 0);
 }
 
