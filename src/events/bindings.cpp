@@ -18,9 +18,8 @@ using engine::TwoFields;
 // start in the first column and have one blank before its argument.
 TwoFields read_scan_line(Machine& m, int index, std::string& delivered) {
   m.layer.source_line(index, delivered);
-  std::string& slot = m.lines.slot(index);
-  slot.assign(delivered, 0, delivered.size() < 2 ? 0 : delivered.size() - 2);
-  return engine::scan_fields(slot);
+  const std::string_view line(delivered.data(), delivered.size() < 2 ? 0 : delivered.size() - 2);
+  return engine::scan_fields(line);
 }
 
 // The argument as an integer in [low, high], or 0. The value is a stored
