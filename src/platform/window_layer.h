@@ -263,6 +263,11 @@ class WindowLayer {
   virtual MenuHandle create_popup_menu() = 0;
   virtual void append_menu_item(MenuHandle menu, int id, const std::string& text) = 0;
   virtual void append_submenu(MenuHandle menu, MenuHandle popup, const std::string& text) = 0;
+  // At the 0-based position among the menu's entries; past the end (or below
+  // 0) it appends.
+  virtual void insert_submenu(MenuHandle menu, int position, MenuHandle popup, const std::string& text) = 0;
+  // The window's bar becomes menu; the bar it replaces is destroyed with the
+  // drop-downs inserted into it.
   virtual void set_menu(WindowHandle window, MenuHandle menu) = 0;
 
   // Window timers: ticks arrive as timer events until the timer is stopped or

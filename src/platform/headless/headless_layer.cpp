@@ -97,6 +97,7 @@ void HeadlessLayer::close_window(WindowHandle window) {
   if (!(it->second.spec.flags & window_flag::hidden) && it->second.spec.parent == no_window) {
     closed_picture_ = picture_of(it->second);
   }
+  menus_.destroy(it->second.menu);  // the window takes its menu bar with it
   if (editor_window_ == window) {
     // The editor is gone with its text; the layer's own, empty, takes over.
     editor_window_ = no_window;
@@ -470,39 +471,37 @@ void HeadlessLayer::attach_source_editor(WindowHandle window, int id) {
 
 // Menus.
 
-const HeadlessMenu* HeadlessLayer::menu(MenuHandle handle) const {
-  auto it = menus_.find(handle);
-  return it == menus_.end() ? nullptr : &it->second;
-}
+MenuHandle HeadlessLayer::create_menu() { return menus_.create(true); }
 
-MenuHandle HeadlessLayer::create_menu() {
-  const MenuHandle handle = next_menu_++;
-  menus_[handle].bar = true;
-  return handle;
-}
-
-MenuHandle HeadlessLayer::create_popup_menu() {
-  const MenuHandle handle = next_menu_++;
-  menus_[handle].bar = false;
-  return handle;
-}
+MenuHandle HeadlessLayer::create_popup_menu() { return menus_.create(false); }
 
 void HeadlessLayer::append_menu_item(MenuHandle menu, int id, const std::string& text) {
-  auto it = menus_.find(menu);
-  if (it != menus_.end()) it->second.items.push_back({id, text, no_menu});
+  menus_.append_item(menu, id, text);
 }
 
 void HeadlessLayer::append_submenu(MenuHandle menu, MenuHandle popup, const std::string& text) {
-  auto it = menus_.find(menu);
-  if (it != menus_.end() && menus_.count(popup)) it->second.items.push_back({0, text, popup});
+  menus_.insert_popup(menu, -1, popup, text);
 }
 
-// A menu bar takes room from the client area, which the window then learns.
+void HeadlessLayer::insert_submenu(MenuHandle menu, int position, MenuHandle popup, const std::string& text) {
+  menus_.insert_popup(menu, position, popup, text);
+}
+
+// The bar it replaces is destroyed with its drop-downs (all but the new bar,
+// should it be one of them); a menu bar takes room from the client area,
+// which the window then learns.
 void HeadlessLayer::set_menu(WindowHandle window, MenuHandle menu) {
   HeadlessWindow* w = find(window);
-  if (!w || (menu != no_menu && !menus_.count(menu))) return;
+  if (!w || (menu != no_menu && !menus_.find(menu))) return;
+  const MenuHandle old = w->menu;
   w->menu = menu;
+  if (old != menu) menus_.destroy(old, menu);
   deliver_size(window);
+}
+
+bool HeadlessLayer::menu_bar_holds(WindowHandle window, int id) const {
+  auto it = windows_.find(window);
+  return it != windows_.end() && menus_.holds_item(it->second.menu, id);
 }
 
 // Timers tick only when scripted input says so; the layer keeps which run.

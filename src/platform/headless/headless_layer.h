@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/headless_menus.h"
 #include "platform/window_layer.h"
 
 namespace tarn::platform::headless {
@@ -62,16 +63,6 @@ struct HeadlessWindow {
   int frame() const;
   int client_width() const;
   int client_height() const;
-};
-
-struct HeadlessMenu {
-  struct Item {
-    int id = 0;
-    std::string text;
-    MenuHandle submenu = no_menu;
-  };
-  bool bar = false;
-  std::vector<Item> items;
 };
 
 // Input a user makes, queued for the message wait.
@@ -145,6 +136,7 @@ class HeadlessLayer final : public WindowLayer {
   MenuHandle create_popup_menu() override;
   void append_menu_item(MenuHandle menu, int id, const std::string& text) override;
   void append_submenu(MenuHandle menu, MenuHandle popup, const std::string& text) override;
+  void insert_submenu(MenuHandle menu, int position, MenuHandle popup, const std::string& text) override;
   void set_menu(WindowHandle window, MenuHandle menu) override;
 
   void start_timer(WindowHandle window, int timer_id, int interval_ms) override;
@@ -162,7 +154,9 @@ class HeadlessLayer final : public WindowLayer {
   void answer_file_dialog(std::string path) { dialog_answers_.push_back(std::move(path)); }
   const std::vector<std::string>& dialog_titles() const { return dialog_titles_; }
   const HeadlessWindow* window(WindowHandle handle) const;
-  const HeadlessMenu* menu(MenuHandle handle) const;
+  const HeadlessMenu* menu(MenuHandle handle) const { return menus_.find(handle); }
+  // Whether the window's menu bar holds a command item with this id, at any depth.
+  bool menu_bar_holds(WindowHandle window, int id) const;
   // Where the keyboard focus is: window and control id (0 the window itself).
   WindowHandle focus_window() const { return focus_window_; }
   int focus_control() const { return focus_control_; }
@@ -199,8 +193,7 @@ class HeadlessLayer final : public WindowLayer {
   int editor_id_ = 0;
   WindowHandle focus_window_ = no_window;
   int focus_control_ = 0;
-  std::map<MenuHandle, HeadlessMenu> menus_;
-  MenuHandle next_menu_ = 1;
+  HeadlessMenus menus_;
   std::deque<std::string> dialog_answers_;
   std::vector<std::string> dialog_titles_;
 

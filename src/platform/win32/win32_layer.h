@@ -102,6 +102,7 @@ class Win32Layer final : public WindowLayer {
   MenuHandle create_popup_menu() override;
   void append_menu_item(MenuHandle menu, int id, const std::string& text) override;
   void append_submenu(MenuHandle menu, MenuHandle popup, const std::string& text) override;
+  void insert_submenu(MenuHandle menu, int position, MenuHandle popup, const std::string& text) override;
   void set_menu(WindowHandle window, MenuHandle menu) override;
 
   void start_timer(WindowHandle window, int timer_id, int interval_ms) override;
@@ -117,6 +118,9 @@ class Win32Layer final : public WindowLayer {
   HWND native_window(WindowHandle window) const;
   HWND native_control(WindowHandle window, int id) const;
   HMENU native_menu(MenuHandle menu) const;
+  static bool menu_holds(HMENU menu, HMENU inner);
+  static void detach_menu(HMENU menu, HMENU keep);
+  void forget_menu_tree(HMENU menu);
   // The colour at (x, y) of the window's backing bitmap, or CLR_INVALID.
   COLORREF backing_pixel(WindowHandle window, int x, int y) const;
   // The newest visible top-level window, the one a user would close.
