@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/image_table.h"
+
 namespace tarn::platform {
 
 // A window of the layer. 0 is "no window": operations on it do nothing.
@@ -269,6 +271,20 @@ class WindowLayer {
   // The window's bar becomes menu; the bar it replaces is destroyed with the
   // drop-downs inserted into it.
   virtual void set_menu(WindowHandle window, MenuHandle menu) = 0;
+
+  // Images, held in a table of the layer (see ImageTable). Loading gives
+  // no_image when the file or resource cannot be read or decoded.
+  virtual ImageRef load_image_file(const std::string& path, ImageKind kind) = 0;
+  // A resource of the program's own file: type "RTIMAGE" for a picture, an
+  // icon resource for an icon.
+  virtual ImageRef load_image_resource(const std::string& name, ImageKind kind) = 0;
+  // A picture at (x, y) stretched to width x height, or at its own size when
+  // both are 0; an icon at the system's icon size whatever the size. Nothing
+  // for no_image, an emptied entry or an image of the other kind.
+  virtual void draw_image(WindowHandle window, ImageRef image, ImageKind kind, int x, int y, int width,
+                          int height) = 0;
+  // The entry is emptied: the reference draws nothing from now on.
+  virtual void release_image(ImageRef image, ImageKind kind) = 0;
 
   // Window timers: ticks arrive as timer events until the timer is stopped or
   // the window closes.

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_menus.h"
+#include "platform/headless/menu_model.h"
+#include "platform/headless/images/image_decode.h"
 #include "platform/window_layer.h"
 
 namespace tarn::platform::headless {
@@ -28,6 +29,7 @@ constexpr int frame_width = 3;         // fixed frame of a captioned window
 constexpr int sizing_frame_width = 4;  // frame of a window with a sizing border
 constexpr int border_width = 1;
 constexpr int menu_bar_height = 19;
+constexpr int icon_size = 32;  // the system's icon size, at which icons are drawn
 constexpr int screen_width = 1024;
 constexpr int screen_height = 768;
 constexpr std::uint32_t system_window_colour = 0xFFFFFF;
@@ -139,6 +141,11 @@ class HeadlessLayer final : public WindowLayer {
   void insert_submenu(MenuHandle menu, int position, MenuHandle popup, const std::string& text) override;
   void set_menu(WindowHandle window, MenuHandle menu) override;
 
+  ImageRef load_image_file(const std::string& path, ImageKind kind) override;
+  ImageRef load_image_resource(const std::string& name, ImageKind kind) override;
+  void draw_image(WindowHandle window, ImageRef image, ImageKind kind, int x, int y, int width, int height) override;
+  void release_image(ImageRef image, ImageKind kind) override;
+
   void start_timer(WindowHandle window, int timer_id, int interval_ms) override;
   void stop_timer(WindowHandle window, int timer_id) override;
 
@@ -193,7 +200,8 @@ class HeadlessLayer final : public WindowLayer {
   int editor_id_ = 0;
   WindowHandle focus_window_ = no_window;
   int focus_control_ = 0;
-  HeadlessMenus menus_;
+  MenuModel menus_;
+  ImageTable<DecodedImage> images_;
   std::deque<std::string> dialog_answers_;
   std::vector<std::string> dialog_titles_;
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/window_layer.h"
+#include "platform/win32/win32_images.h"
 
 namespace tarn::platform::win32 {
 
@@ -105,6 +106,11 @@ class Win32Layer final : public WindowLayer {
   void insert_submenu(MenuHandle menu, int position, MenuHandle popup, const std::string& text) override;
   void set_menu(WindowHandle window, MenuHandle menu) override;
 
+  ImageRef load_image_file(const std::string& path, ImageKind kind) override;
+  ImageRef load_image_resource(const std::string& name, ImageKind kind) override;
+  void draw_image(WindowHandle window, ImageRef image, ImageKind kind, int x, int y, int width, int height) override;
+  void release_image(ImageRef image, ImageKind kind) override;
+
   void start_timer(WindowHandle window, int timer_id, int interval_ms) override;
   void stop_timer(WindowHandle window, int timer_id) override;
 
@@ -168,6 +174,8 @@ class Win32Layer final : public WindowLayer {
   std::map<MenuHandle, HMENU> menus_;
   MenuHandle next_menu_ = 1;
   std::map<FileHandle, File> files_;
+  ImageTable<Win32Image> images_;
+  ImageRef add_picture(HGLOBAL bytes, DWORD size);
   HWND attached_editor_ = nullptr;
   HWND own_editor_ = nullptr;
   std::uint64_t source_revision_ = 0;

@@ -21,7 +21,7 @@ struct HeadlessMenu {
   std::vector<Item> items;
 };
 
-class HeadlessMenus {
+class MenuModel {
  public:
   MenuHandle create(bool bar);
   const HeadlessMenu* find(MenuHandle menu) const;

@@ -1,26 +1,26 @@
-#include "platform/headless/headless_menus.h"
+#include "platform/headless/menu_model.h"
 
 #include <algorithm>
 
 namespace tarn::platform::headless {
 
-MenuHandle HeadlessMenus::create(bool bar) {
+MenuHandle MenuModel::create(bool bar) {
   const MenuHandle handle = next_++;
   menus_[handle].bar = bar;
   return handle;
 }
 
-const HeadlessMenu* HeadlessMenus::find(MenuHandle menu) const {
+const HeadlessMenu* MenuModel::find(MenuHandle menu) const {
   auto it = menus_.find(menu);
   return it == menus_.end() ? nullptr : &it->second;
 }
 
-void HeadlessMenus::append_item(MenuHandle menu, int id, const std::string& text) {
+void MenuModel::append_item(MenuHandle menu, int id, const std::string& text) {
   auto it = menus_.find(menu);
   if (it != menus_.end()) it->second.items.push_back({id, text, no_menu});
 }
 
-void HeadlessMenus::insert_popup(MenuHandle menu, int position, MenuHandle popup, const std::string& text) {
+void MenuModel::insert_popup(MenuHandle menu, int position, MenuHandle popup, const std::string& text) {
   auto it = menus_.find(menu);
   if (it == menus_.end() || !menus_.count(popup) || contains(popup, menu)) return;
   std::vector<HeadlessMenu::Item>& items = it->second.items;
@@ -30,7 +30,7 @@ void HeadlessMenus::insert_popup(MenuHandle menu, int position, MenuHandle popup
 
 // Depth-first; the guard in insert_popup keeps the menus a forest, so the
 // walk ends.
-bool HeadlessMenus::contains(MenuHandle menu, MenuHandle inner) const {
+bool MenuModel::contains(MenuHandle menu, MenuHandle inner) const {
   if (menu == inner) return true;
   const HeadlessMenu* m = find(menu);
   if (!m) return false;
@@ -38,7 +38,7 @@ bool HeadlessMenus::contains(MenuHandle menu, MenuHandle inner) const {
                      [&](const HeadlessMenu::Item& i) { return i.submenu != no_menu && contains(i.submenu, inner); });
 }
 
-void HeadlessMenus::destroy(MenuHandle menu, MenuHandle keep) {
+void MenuModel::destroy(MenuHandle menu, MenuHandle keep) {
   auto it = menus_.find(menu);
   if (it == menus_.end() || menu == keep) return;
   std::vector<HeadlessMenu::Item> items = std::move(it->second.items);
@@ -48,7 +48,7 @@ void HeadlessMenus::destroy(MenuHandle menu, MenuHandle keep) {
   }
 }
 
-bool HeadlessMenus::holds_item(MenuHandle menu, int id) const {
+bool MenuModel::holds_item(MenuHandle menu, int id) const {
   const HeadlessMenu* m = find(menu);
   if (!m) return false;
   return std::any_of(m->items.begin(), m->items.end(), [&](const HeadlessMenu::Item& i) {
