@@ -5,6 +5,7 @@
 #include "data/data_state.h"
 #include "data/variables.h"
 #include "engine/dispatch.h"
+#include "host/startup.h"
 #include "flow_fixture.h"
 
 namespace tarn::test {
@@ -232,6 +233,49 @@ TEST(Subroutines, FlowingIntoASubLineEndsTheRun) {
   EXPECT_TRUE(r.boxes[1].starts_with("[Error] ")) << r.boxes[1];
   EXPECT_TRUE(r.boxes[1].ends_with(",line: 2")) << r.boxes[1];
   EXPECT_EQ(r.exit, 1);
+}
+
+// A counter that would step past the 32-bit range ends its loop instead of
+// wrapping round to the far end and going on for ever. The budget turns a
+// regression into a failure instead of a hang.
+TEST(Loops, ACounterThatWouldLeaveThe32BitRangeEndsItsLoop) {
+  ScriptRun run;
+  run.machine.run.line_budget = 1000;
+  const ScriptResult r =
+      run_with_values(run, "FOR i = 2147483600 TO 2147483647 STEP 20\nNEXT i\n" + show("after"));
+  EXPECT_EQ(r.boxes, std::vector<std::string>{"[t] after"});
+  EXPECT_EQ(run.machine.run.for_depth, 0);
+  EXPECT_EQ(run.machine.run.stopped_by, engine::StopCause::none);
+}
+
+// The line budget ends a run before the first line past it, and the program
+// with it.
+TEST(Stops, TheLineBudgetEndsTheRunBeforeItsNextLine) {
+  ScriptRun run;
+  run.machine.run.line_budget = 11;  // the FOR and ten NEXTs
+  const ScriptResult r = run_with_values(run, "FOR i = 1 TO 1000\nNEXT i\n" + show("after"));
+  EXPECT_TRUE(r.boxes.empty());
+  EXPECT_EQ(run.machine.run.stopped_by, engine::StopCause::line_budget);
+  EXPECT_EQ(run.machine.run.current_line, 1);
+  EXPECT_EQ(*run.machine.vars.number("i"), 11.0f);
+  EXPECT_FALSE(run.machine.run.keep_running);
+}
+
+// A stop request runs no further line and ends the wait for events: the
+// close request that ends the input is never delivered.
+TEST(Stops, AStopRequestEndsTheRunAndTheEventLoop) {
+  ScriptRun stopped;
+  engine::request_stop(stopped.machine.run);
+  EXPECT_TRUE(stopped.run(show("never")).boxes.empty());
+  EXPECT_EQ(stopped.machine.run.stopped_by, engine::StopCause::stop_request);
+
+  ScriptRun waiting;
+  waiting.start("WIN 0 0 200 100 WS_CAPTION\nWAIT");
+  ASSERT_TRUE(waiting.machine.run.keep_running);
+  engine::request_stop(waiting.machine.run);
+  host::serve_events(waiting.machine);
+  EXPECT_EQ(waiting.machine.run.stopped_by, engine::StopCause::stop_request);
+  EXPECT_TRUE(waiting.layer.window_exists(waiting.machine.script_window.window));
 }
 
 }  // namespace

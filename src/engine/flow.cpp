@@ -3,6 +3,7 @@
 #include "engine/flow.h"
 
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "data/numbers.h"
@@ -60,9 +61,13 @@ Starter starter_of(std::string_view word) {
   return Starter::other;
 }
 
-// The counter wraps like the 32-bit integer it is.
-std::int32_t add_wrapping(std::int32_t a, std::int32_t b) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+// The next count, or false when it would leave the 32-bit range: a counter
+// that wrapped would start again from the far end and the loop never end.
+bool next_count(std::int32_t counter, std::int32_t step, std::int32_t& next) {
+  const std::int64_t sum = std::int64_t{counter} + step;
+  if (sum < std::numeric_limits<std::int32_t>::min() || sum > std::numeric_limits<std::int32_t>::max()) return false;
+  next = static_cast<std::int32_t>(sum);
+  return true;
 }
 
 // The start is rounded (halves to even); a variable start needs the loop
@@ -155,12 +160,20 @@ bool store_loop_variable(Machine& m, std::size_t d, std::string_view name, std::
   return r.for_value[d] != nullptr;
 }
 
+void close_loop(RunState& r, std::size_t d) {
+  r.for_counter[d] = 0;
+  r.for_limit[d] = 0;
+  r.for_step[d] = 0;
+  --r.for_depth;
+}
+
 }  // namespace
 
 // NEXT var
 // The loop ends when the counter equals the limit before the step; a counter
 // that passed the limit leaves its loop open. A finished inner loop lets the
-// same NEXT advance an enclosing loop of the same name.
+// same NEXT advance an enclosing loop of the same name. A step that would
+// take the counter out of the 32-bit range ends the loop as well.
 void st_next(Machine& m) {
   RunState& r = m.run;
   const std::string_view name = m.words.view(1);
@@ -168,16 +181,11 @@ void st_next(Machine& m) {
     return fail(m, "Error:Variable not found!");
   }
   auto d = static_cast<std::size_t>(r.for_depth);
-  if (r.for_counter[d] == r.for_limit[d]) {
-    r.for_counter[d] = 0;
-    r.for_limit[d] = 0;
-    r.for_step[d] = 0;
-    --r.for_depth;
-  }
+  if (r.for_counter[d] == r.for_limit[d]) close_loop(r, d);
   if (r.for_depth <= 0) return;
   d = static_cast<std::size_t>(r.for_depth);
   if (name != r.for_variable[d] || r.for_counter[d] > r.for_limit[d]) return;
-  r.for_counter[d] = add_wrapping(r.for_counter[d], r.for_step[d]);
+  if (!next_count(r.for_counter[d], r.for_step[d], r.for_counter[d])) return close_loop(r, d);
   if (!store_loop_variable(m, d, name, r.for_counter[d])) return fail(m, "Error:Variable not found!");
   // The run goes on after the FOR.
   r.current_line = r.for_line[d];

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/text_index.h"
@@ -12,6 +14,11 @@ namespace tarn::engine {
 // Room of the call and loop tables: depths 1..max are usable.
 constexpr int max_gosub_depth = 999;
 constexpr int max_for_depth = 15;
+
+// Why a run was ended from outside the script.
+enum class StopCause : std::uint8_t { none, line_budget, stop_request };
+
+constexpr std::uint64_t unlimited_lines = std::numeric_limits<std::uint64_t>::max();
 
 struct RunState {
   std::int32_t current_line = 0;
@@ -55,8 +62,23 @@ struct RunState {
   std::array<float*, max_for_depth + 1> for_value{};
   std::array<std::uint64_t, max_for_depth + 1> for_generation{};
 
+  // Ends a runaway script from outside: a budget of executed lines (one less
+  // per line; at 0 the next line does not run) and a request that a signal
+  // handler or another thread may set. Either ends the run before its next
+  // line, clears keep_running so the event loop ends too, and is named in
+  // stopped_by; current_line is then the line that did not run.
+  std::uint64_t line_budget = unlimited_lines;
+  std::atomic<bool> stop_request{false};
+  StopCause stopped_by = StopCause::none;
+
   // The SUB lines and the ELSE/ENDIF lines of the current text.
   TextIndex text_index;
 };
+
+static_assert(std::atomic<bool>::is_always_lock_free, "the stop request is set from a signal handler");
+
+// Async-signal-safe: asks the running script to stop before its next line.
+inline void request_stop(RunState& r) noexcept { r.stop_request.store(true, std::memory_order_relaxed); }
+inline bool stop_requested(const RunState& r) noexcept { return r.stop_request.load(std::memory_order_relaxed); }
 
 }  // namespace tarn::engine

@@ -22,12 +22,19 @@ void prepare(Machine& m) {
 
 // The program lives while its script window does. KeepRunning without a
 // window (the window system refused to open it) would wait for ever.
-bool serving(Machine& m) { return m.run.keep_running && m.layer.window_exists(m.script_window.window); }
+// A stop request ends the wait for events as it ends a run.
+bool serving(Machine& m) {
+  if (engine::stop_requested(m.run)) {
+    if (m.run.stopped_by == engine::StopCause::none) m.run.stopped_by = engine::StopCause::stop_request;
+    return false;
+  }
+  return m.run.keep_running && m.layer.window_exists(m.script_window.window);
+}
 
 // One pass at least; a pass that cannot end the wait must not block.
 void message_loop(Machine& m) {
   if (!serving(m)) {
-    m.layer.dispatch_pending();
+    if (m.run.stopped_by == engine::StopCause::none) m.layer.dispatch_pending();
     return;
   }
   do {
@@ -43,7 +50,7 @@ void run_main_part(Machine& m) {
 void after_main_part(Machine& m) {
   if (m.run.wait_reached) {
     m.run.start_line = m.run.current_line + 1;
-    // The event bindings are collected here, from the line after WAIT.
+    events::bind_events(m);
   }
 }
 

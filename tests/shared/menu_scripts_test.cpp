@@ -70,7 +70,7 @@ TEST_F(MenuTrees, ASecondBarReplacesTheFirstAndDestroysItsDropDowns) {
       << "the first bar's drop-down is gone with it; setting the same bar again keeps it";
 }
 
-TEST_F(MenuTrees, DISABLED_PicksRunTheirBindingsOnlyForBoundIds) {
+TEST_F(MenuTrees, PicksRunTheirBindingsOnlyForBoundIds) {
   s.start(win +
           "CREATEMENU bar\nCREATEPOPUPMENU file\nADDMENUITEM file 5 Open\nADDMENUITEM file 120 Far\n"
           "ADDMENU bar 0 file &File\nSETMENU bar\nWAIT\n"

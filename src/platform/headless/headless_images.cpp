@@ -25,6 +25,10 @@ std::optional<std::vector<unsigned char>> read_whole(const std::string& path) {
 
 }  // namespace
 
+void HeadlessCanvas::draw_image(const DecodedImage& image, int x, int y, int width, int height) {
+  draw_decoded({bitmap_.pixels, bitmap_.width, bitmap_.height}, image, x, y, width, height);
+}
+
 ImageRef HeadlessLayer::load_image_file(const std::string& path, ImageKind kind) {
   const auto bytes = read_whole(path);
   if (!bytes) return no_image;
@@ -46,7 +50,7 @@ void HeadlessLayer::draw_image(WindowHandle window, ImageRef ref, ImageKind kind
     width = image->width;
     height = image->height;
   }
-  draw_decoded({w->pixels, screen_width, screen_height}, *image, x, y, width, height);
+  w->canvas.draw_image(*image, x, y, width, height);
 }
 
 void HeadlessLayer::release_image(ImageRef ref, ImageKind kind) { images_.release(ref, kind); }

@@ -88,11 +88,11 @@ ImageRef Win32Layer::load_image_resource(const std::string& name, ImageKind kind
 void Win32Layer::draw_image(WindowHandle window, ImageRef ref, ImageKind kind, int x, int y, int width, int height) {
   Window* w = find(window);
   Win32Image* image = images_.find(ref, kind);
-  if (!w || !image) return;
+  if (!w || !w->canvas || !image) return;
+  Win32Canvas& canvas = *w->canvas;
   if (kind == ImageKind::icon) {
-    DrawIcon(w->dc, x, y, image->icon());
-    RECT touched{x, y, x + GetSystemMetrics(SM_CXICON), y + GetSystemMetrics(SM_CYICON)};
-    InvalidateRect(w->hwnd, &touched, FALSE);
+    DrawIcon(canvas.image_dc(), x, y, image->icon());
+    canvas.image_drawn({x, y, x + GetSystemMetrics(SM_CXICON), y + GetSystemMetrics(SM_CYICON)});
     return;
   }
   IPicture* picture = image->picture();
@@ -106,9 +106,8 @@ void Win32Layer::draw_image(WindowHandle window, ImageRef ref, ImageKind kind, i
   }
   if (width <= 0 || height <= 0) return;
   // The source runs bottom-up in HIMETRIC: from the top edge, height negative.
-  picture->Render(w->dc, x, y, width, height, 0, hm_height, hm_width, -hm_height, nullptr);
-  RECT touched{x, y, x + width, y + height};
-  InvalidateRect(w->hwnd, &touched, FALSE);
+  picture->Render(canvas.image_dc(), x, y, width, height, 0, hm_height, hm_width, -hm_height, nullptr);
+  canvas.image_drawn({x, y, x + width, y + height});
 }
 
 void Win32Layer::release_image(ImageRef ref, ImageKind kind) { images_.release(ref, kind); }

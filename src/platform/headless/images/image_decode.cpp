@@ -6,7 +6,7 @@
 #include <climits>
 #include <cstring>
 
-#include "platform/headless/headless_layer.h"
+#include "platform/headless/headless_canvas.h"
 
 namespace tarn::platform::headless {
 
