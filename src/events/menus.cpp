@@ -37,21 +37,22 @@ std::optional<platform::MenuHandle> menu_word(Machine& m, int k) {
 // Item ids and positions are literals: a name there counts as 0.
 std::int32_t literal_word(const Machine& m, int k) { return data::round_to_int(data::number_from_text(m.word(k))); }
 
-void create(Machine& m, platform::MenuHandle (platform::WindowLayer::*make)()) {
+void create(Machine& m, bool bar) {
   if (m.word(1).empty()) return engine::fail(m, wrong_number);
   if (data::kind_of(m, m.word(1)) != data::VarKind::integer) {
     return engine::fail_named(m, "Error:Variable Wrong Type-Or Not Found!", m.word(1));
   }
-  data::store_integer(m, m.word(1), static_cast<std::int32_t>((m.layer.*make)()));
+  const platform::MenuHandle menu = bar ? m.layer.create_menu() : m.layer.create_popup_menu();
+  data::store_integer(m, m.word(1), static_cast<std::int32_t>(menu));
 }
 
 }  // namespace
 
 // CREATEMENU name
-void st_createmenu(Machine& m) { create(m, &platform::WindowLayer::create_menu); }
+void st_createmenu(Machine& m) { create(m, true); }
 
 // CREATEPOPUPMENU name
-void st_createpopupmenu(Machine& m) { create(m, &platform::WindowLayer::create_popup_menu); }
+void st_createpopupmenu(Machine& m) { create(m, false); }
 
 // ADDMENUITEM menu id text
 void st_addmenuitem(Machine& m) {
