@@ -55,15 +55,33 @@ struct HeadlessWindow {
 };
 
 
-// Input a user makes, queued for the message wait.
+// Input a user makes, queued for the message wait. What it reaches (the
+// window, the control under the mouse, the one with the focus) and what the
+// window then receives is the layer's to find out, by Win32's rules.
 struct ScriptedInput {
-  enum class Type { event, click, type_text, select, check };
+  enum class Type {
+    event,         // the event as it is, to the window (for tests)
+    click,         // control_id
+    double_click,  // control_id, values: the row when given
+    notify,        // event: a control notification from event.control_id
+    menu,          // event: a menu pick
+    timer,         // event: a tick of timer 1
+    key,           // event: key down, to the focus
+    type_text,     // control_id, text
+    select,        // control_id, values: the rows
+    check,         // control_id, values: the state
+    scroll,        // event: a scroll event; for code 5 on a control, position is its track position too
+    mouse,         // event: a mouse event at x, y, to what is under the point
+    size,          // values: the new outer width and height
+    close,         // a close request
+  };
   Type type = Type::event;
-  Event event;         // for Type::event
-  int control_id = 0;  // for the other types
-  std::vector<int> values;  // select: the rows; check: the state
-  std::string text;         // type_text
+  Event event;
+  int control_id = 0;
+  std::vector<int> values;
+  std::string text;
   WindowHandle window = no_window;  // where it goes; no_window: the target window
+  int line = 0;                     // of the events file, for a warning
 };
 
 class HeadlessLayer final : public WindowLayer {
@@ -156,6 +174,11 @@ class HeadlessLayer final : public WindowLayer {
   void set_start_directory(std::string directory) { start_directory_ = std::move(directory); }
   void set_program_path(std::string path) { program_path_ = std::move(path); }
   void queue_input(ScriptedInput input) { inputs_.push_back(std::move(input)); }
+  // Told of each input that can reach nothing (no window, no such control or
+  // menu item, the timer off...) and is skipped, with the reason.
+  void on_skipped_input(std::function<void(const ScriptedInput&, const std::string&)> observer) {
+    skip_observer_ = std::move(observer);
+  }
   // Dialogs take their answers from this queue in order; empty text, or an
   // empty queue, is a cancelled dialog. Each shown dialog's title is kept.
   void answer_file_dialog(std::string path) { dialog_answers_.push_back(std::move(path)); }
@@ -184,6 +207,10 @@ class HeadlessLayer final : public WindowLayer {
   void deliver(WindowHandle window, const Event& event);
   void deliver_size(WindowHandle window);
   void deliver_input(const ScriptedInput& input);
+  void skip(const ScriptedInput& input, const std::string& why);
+  void deliver_mouse(WindowHandle window, const ScriptedInput& input);
+  void deliver_key(const ScriptedInput& input);
+  void deliver_to_control(WindowHandle window, const ScriptedInput& input);
   Bitmap picture_of(const HeadlessWindow& w) const;
   Control* find_control(WindowHandle window, int id);
   bool is_source_editor(WindowHandle window, int id) const;
@@ -195,6 +222,9 @@ class HeadlessLayer final : public WindowLayer {
   WindowHandle focus_window_ = no_window;
   int focus_control_ = 0;
   std::deque<ScriptedInput> inputs_;
+  std::function<void(const ScriptedInput&, const std::string&)> skip_observer_;
+  // The control a left button went down on, which a release over it clicks.
+  int pressed_control_ = 0;
   Bitmap closed_picture_;
 
   // The source editor's text. Each line as the line source delivers it (CR
