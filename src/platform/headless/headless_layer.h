@@ -18,6 +18,8 @@
 #include "platform/headless/bitmap.h"
 #include "platform/headless/controls/control.h"
 #include "platform/headless/headless_canvas.h"
+#include "platform/headless/images/image_decode.h"
+#include "platform/headless/menu_model.h"
 #include "platform/window_layer.h"
 
 namespace tarn::platform::headless {
@@ -34,6 +36,7 @@ constexpr int frame_width = 3;         // fixed frame of a captioned window
 constexpr int sizing_frame_width = 4;  // frame of a window with a sizing border
 constexpr int border_width = 1;
 constexpr int menu_bar_height = 19;
+constexpr int icon_size = 32;  // the system's icon size, at which icons are drawn
 
 struct HeadlessWindow {
   WindowSpec spec;  // spec.x .. spec.height is the outer rectangle now
@@ -51,15 +54,6 @@ struct HeadlessWindow {
   Control* control(int id) const;
 };
 
-struct HeadlessMenu {
-  struct Item {
-    int id = 0;
-    std::string text;
-    MenuHandle submenu = no_menu;
-  };
-  bool bar = false;
-  std::vector<Item> items;
-};
 
 // Input a user makes, queued for the message wait. What it reaches (the
 // window, the control under the mouse, the one with the focus) and what the
@@ -124,6 +118,11 @@ class HeadlessLayer final : public WindowLayer {
 
   // Canvas (headless_canvas.cpp holds the canvas itself).
   Canvas* canvas(WindowHandle window) override;
+  // Images (headless_images.cpp).
+  ImageRef load_image_file(const std::string& path, ImageKind kind) override;
+  ImageRef load_image_resource(const std::string& name, ImageKind kind) override;
+  void draw_image(WindowHandle window, ImageRef image, ImageKind kind, int x, int y, int width, int height) override;
+  void release_image(ImageRef image, ImageKind kind) override;
 
   // Controls (headless_controls.cpp, the classes in controls/).
   bool create_control(WindowHandle window, const ControlSpec& spec) override;
@@ -148,6 +147,7 @@ class HeadlessLayer final : public WindowLayer {
   MenuHandle create_popup_menu() override;
   void append_menu_item(MenuHandle menu, int id, const std::string& text) override;
   void append_submenu(MenuHandle menu, MenuHandle popup, const std::string& text) override;
+  void insert_submenu(MenuHandle menu, int position, MenuHandle popup, const std::string& text) override;
   void set_menu(WindowHandle window, MenuHandle menu) override;
 
   // Dialogs (headless_dialogs.cpp).
@@ -188,7 +188,9 @@ class HeadlessLayer final : public WindowLayer {
   const std::vector<RecordedBox>& message_boxes() const { return boxes_; }
   const std::vector<std::string>& dialog_titles() const { return dialog_titles_; }
   const HeadlessWindow* window(WindowHandle handle) const;
-  const HeadlessMenu* menu(MenuHandle handle) const;
+  const HeadlessMenu* menu(MenuHandle handle) const { return menus_.find(handle); }
+  // Whether the window's menu bar holds a command item with this id, at any depth.
+  bool menu_bar_holds(WindowHandle window, int id) const;
   // Where the keyboard focus is: window and control id (0 the window itself).
   WindowHandle focus_window() const { return focus_window_; }
   int focus_control() const { return focus_control_; }
@@ -234,8 +236,8 @@ class HeadlessLayer final : public WindowLayer {
   std::vector<std::string> delivered_{std::string("\r\n")};
   std::uint64_t source_revision_ = 0;
 
-  std::map<MenuHandle, HeadlessMenu> menus_;
-  MenuHandle next_menu_ = 1;
+  MenuModel menus_;
+  ImageTable<DecodedImage> images_;
 
   std::vector<RecordedBox> boxes_;
   std::function<void(const RecordedBox&)> box_observer_;

@@ -52,6 +52,7 @@ void HeadlessLayer::close_window(WindowHandle window) {
   if (!(it->second.spec.flags & window_flag::hidden) && it->second.spec.parent == no_window) {
     closed_picture_ = picture_of(it->second);
   }
+  menus_.destroy(it->second.menu);  // the window takes its menu bar with it
   if (editor_window_ == window) {
     // The editor is gone with its text; the layer's own, empty, takes over.
     editor_window_ = no_window;
