@@ -49,15 +49,6 @@ Control* child_at(const HeadlessWindow& w, int x, int y) {
   return nullptr;
 }
 
-bool menu_holds(const std::map<MenuHandle, HeadlessMenu>& menus, MenuHandle menu, int id, int depth = 0) {
-  auto it = menus.find(menu);
-  if (it == menus.end() || depth > 64) return false;
-  for (const HeadlessMenu::Item& item : it->second.items) {
-    if (item.submenu != no_menu ? menu_holds(menus, item.submenu, id, depth + 1) : item.id == id) return true;
-  }
-  return false;
-}
-
 bool input_is_radio(const Control& c) {
   return c.kind() == ControlClass::button &&
          (c.style() & button_style::type_mask) == button_style::auto_radio_button;
@@ -85,7 +76,7 @@ void HeadlessLayer::deliver_input(const ScriptedInput& input) {
       if (!w->control(input.event.control_id)) return skip(input, "there is no " + control_named(input.event.control_id));
       return deliver(to, input.event);
     case Type::menu:
-      if (!menu_holds(menus_, w->menu, input.event.menu_id)) {
+      if (!menus_.holds_item(w->menu, input.event.menu_id)) {
         return skip(input, "the window's menu bar has no item " + std::to_string(input.event.menu_id));
       }
       return deliver(to, input.event);
