@@ -63,6 +63,26 @@ class HeadlessDriver final : public LayerDriver {
   }
 
   void post_close(WindowHandle window) override { post(window, platform::event_kind::close_request, 0, 0); }
+  void click(WindowHandle window, int control_id) override {
+    platform::headless::ScriptedInput input;
+    input.type = platform::headless::ScriptedInput::Type::click;
+    input.window = window;
+    input.control_id = control_id;
+    layer_.queue_input(input);
+    layer_.dispatch_pending();
+  }
+  void let_time_pass(WindowHandle window) override {
+    const auto* w = layer_.window(window);
+    if (!w) return;
+    for (const auto& [id, interval] : w->timers) {
+      platform::headless::ScriptedInput tick;
+      tick.window = window;
+      tick.event.kind = platform::event_kind::timer;
+      tick.event.code = id;
+      layer_.queue_input(tick);
+    }
+    layer_.dispatch_pending();
+  }
   void post_menu_pick(WindowHandle window, int id, int code) override {
     post(window, platform::event_kind::menu_pick, id, code);
   }

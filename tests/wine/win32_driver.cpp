@@ -83,6 +83,20 @@ class Win32Driver final : public LayerDriver {
   void post_close(WindowHandle window) override {
     if (HWND h = layer_.native_window(window)) PostMessageA(h, WM_CLOSE, 0, 0);
   }
+  // BM_CLICK presses and releases the mouse button on the control, as a
+  // user's click does, and the button answers before it returns.
+  void click(WindowHandle window, int control_id) override {
+    if (HWND h = layer_.native_control(window, control_id)) SendMessageA(h, BM_CLICK, 0, 0);
+    layer_.dispatch_pending();
+  }
+  void let_time_pass(WindowHandle window) override {
+    if (!layer_.native_window(window)) return;
+    // Long enough for a timer of a few milliseconds to come due.
+    for (int i = 0; i < 20; ++i) {
+      Sleep(10);
+      layer_.dispatch_pending();
+    }
+  }
   void post_menu_pick(WindowHandle window, int id, int code) override {
     HWND h = layer_.native_window(window);
     if (h) PostMessageA(h, WM_COMMAND, MAKEWPARAM(id, code), 0);
