@@ -4,6 +4,9 @@
 #include <atomic>
 #include <filesystem>
 
+#include <gtest/gtest.h>
+
+#include "events_file.h"
 #include "platform/headless/headless_layer.h"
 #include "shared/layer_driver.h"
 
@@ -63,6 +66,12 @@ class HeadlessDriver final : public LayerDriver {
   }
 
   void post_close(WindowHandle window) override { post(window, platform::event_kind::close_request, 0, 0); }
+  void queue_events(const std::string& text) override {
+    std::vector<platform::headless::ScriptedInput> inputs;
+    tool::EventsFileError bad;
+    EXPECT_TRUE(tool::parse_events(text, inputs, bad)) << "events line " << bad.line << ": " << bad.message;
+    for (auto& i : inputs) layer_.queue_input(std::move(i));
+  }
   void click(WindowHandle window, int control_id) override {
     platform::headless::ScriptedInput input;
     input.type = platform::headless::ScriptedInput::Type::click;

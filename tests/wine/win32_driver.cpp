@@ -6,6 +6,8 @@
 #include <deque>
 #include <filesystem>
 
+#include <gtest/gtest.h>
+
 #include "platform/win32/win32_layer.h"
 #include "shared/layer_driver.h"
 
@@ -82,6 +84,11 @@ class Win32Driver final : public LayerDriver {
 
   void post_close(WindowHandle window) override {
     if (HWND h = layer_.native_window(window)) PostMessageA(h, WM_CLOSE, 0, 0);
+  }
+  // The events file is read by the headless tool only; a row with input
+  // runs on the headless layer.
+  void queue_events(const std::string& text) override {
+    ADD_FAILURE() << "scripted input is not posted on the Win32 layer: " << text;
   }
   // BM_CLICK presses and releases the mouse button on the control, as a
   // user's click does, and the button answers before it returns.

@@ -23,19 +23,6 @@ std::string directory_of(const std::string& path) {
 
 }  // namespace
 
-std::string box_line(const std::string& caption, const std::string& text) {
-  std::string line = "[" + caption + "] ";
-  for (char c : text) {
-    switch (c) {
-      case '\r': line += "\\r"; break;
-      case '\n': line += "\\n"; break;
-      case '\\': line += "\\\\"; break;
-      default: line += c;
-    }
-  }
-  return line;
-}
-
 int run_command(const RunOptions& options, std::ostream& out, std::ostream& err) {
   std::string script;
   std::string why;

@@ -4,6 +4,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "box_line.h"
+
 namespace tarn::tool {
 
 constexpr int exit_ok = 0;
@@ -18,9 +20,5 @@ struct RunOptions {
 
 // Message-box lines go to out, usage errors to err. Returns the exit status.
 int run_command(const RunOptions& options, std::ostream& out, std::ostream& err);
-
-// A message box as one output line: [CAPTION] TEXT, with CR, LF and backslash
-// escaped so a box is always one line.
-std::string box_line(const std::string& caption, const std::string& text);
 
 }  // namespace tarn::tool
