@@ -303,7 +303,9 @@ bool str_source(Machine& m, VarKind kind, const std::string& name, std::string& 
     }
   } else if (kind == VarKind::integer) {
     if (const std::int32_t* v = find_integer(m, name)) {
-      out = " " + std::to_string(*v);
+      // Appended rather than " " + ...: GCC 12 at -O3 warns falsely about the latter.
+      out.assign(1, ' ');
+      out += std::to_string(*v);
       return true;
     }
   }

@@ -30,6 +30,13 @@ std::string case_name(const Info& row) {
   return row.param.name;
 }
 
+// The names the window tables were first written with.
+using WindowCase = ScriptCase;
+template <class Info>
+std::string row_name(const Info& row) {
+  return row.param.name;
+}
+
 // A driver and a fresh machine on its layer.
 class Session {
  public:
@@ -54,6 +61,7 @@ class Session {
 
 // Checks one row; used by every subsystem's table.
 void expect_case(const ScriptCase& c);
+inline void expect_window_case(const ScriptCase& c) { expect_case(c); }
 
 // The bytes of a small Windows program image ending at image_size (the
 // headers and one section), for runners in tests.
