@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev googletest
-  libpng-dev zlib1g-dev libfreetype-dev libfontconfig-dev fontconfig fonts-dejavu-core
+  libpng-dev zlib1g-dev libstb-dev libfreetype-dev libfontconfig-dev fontconfig fonts-dejavu-core
   g++-mingw-w64-i686 libz-mingw-w64-dev
   wine wine32:i386 fonts-wine
   xvfb xdotool imagemagick x11-utils

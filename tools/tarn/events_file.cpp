@@ -1,10 +1,11 @@
 #include "events_file.h"
 
+#include <algorithm>
 #include <charconv>
-#include <sstream>
 #include <string_view>
 
 #include "events/key_names.h"
+#include "events/script_window_handler.h"
 
 namespace tarn::tool {
 
@@ -28,9 +29,25 @@ std::vector<std::string_view> fields_of(std::string_view line) {
   return fields;
 }
 
-bool to_int(std::string_view s, int& out) {
+// A field in apostrophes, for messages. Built by appending: GCC 12 at -O3
+// warns falsely about "'" + std::string(...).
+std::string quoted(std::string_view field) {
+  std::string q;
+  q.reserve(field.size() + 2);
+  q += '\'';
+  q += field;
+  q += '\'';
+  return q;
+}
+
+// Empty when s is a whole number that fits an int, else why not.
+std::string to_int(std::string_view s, int& out) {
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && end == s.data() + s.size();
+  if (end != s.data() + s.size() || (ec != std::errc() && ec != std::errc::result_out_of_range)) {
+    return quoted(s) + " is not a whole number";
+  }
+  if (ec == std::errc::result_out_of_range) return quoted(s) + " is out of range (-2147483648 to 2147483647)";
+  return {};
 }
 
 // The line's own parser: fills input or returns the reason it cannot.
@@ -44,108 +61,161 @@ class LineParser {
   std::string ints(std::size_t min, std::size_t max, std::vector<int>& out) const {
     const std::size_t given = f_.size() - 1;
     if (given < min || given > max) {
-      return "'" + std::string(f_[0]) + "' takes " +
-             (min == max ? std::to_string(min) : std::to_string(min) + " or " + std::to_string(max)) +
-             " number" + (max == 1 ? "" : "s");
+      std::string why = quoted(f_[0]);
+      why += " takes ";
+      why += min == max       ? std::to_string(min)
+             : max >= f_limit ? "at least " + std::to_string(min)
+                              : std::to_string(min) + " to " + std::to_string(max);
+      why += max == 1 ? " number" : " numbers";
+      return why;
     }
     for (std::size_t i = 1; i < f_.size(); ++i) {
       int v = 0;
-      if (!to_int(f_[i], v)) return "'" + std::string(f_[i]) + "' is not a whole number";
+      if (std::string why = to_int(f_[i], v); !why.empty()) return why;
       out.push_back(v);
     }
     return {};
   }
 
+  static constexpr std::size_t f_limit = 64;  // more numbers than a line holds
   std::vector<std::string_view> f_;
 };
 
-struct Simple {
+using Type = ScriptedInput::Type;
+
+// The inputs whose words are all whole numbers: how many they take, and how
+// the numbers fill the input.
+struct NumberForm {
   std::string_view name;
-  int kind;
-  int fields;  // numbers after the name
-  enum Shape { click, control, control_code, menu, none, point, scroll, size } shape;
+  Type type;
+  int kind;  // of the event the input makes, where it makes one
+  std::size_t min;
+  std::size_t max;
+  void (*fill)(ScriptedInput&, const std::vector<int>&);
 };
 
-constexpr Simple simple_events[] = {
-    {"click", kind::control_notify, 1, Simple::click},
-    {"dblclick", kind::control_notify, 1, Simple::control},
-    {"notify", kind::control_notify, 2, Simple::control_code},
-    {"menu", kind::menu_pick, 1, Simple::menu},
-    {"timer", kind::timer, 0, Simple::none},
-    {"close", kind::close_request, 0, Simple::none},
-    {"mousemove", kind::mouse_move, 2, Simple::point},
-    {"leftdown", kind::left_down, 2, Simple::point},
-    {"leftup", kind::left_up, 2, Simple::point},
-    {"rightdown", kind::right_down, 2, Simple::point},
-    {"rightup", kind::right_up, 2, Simple::point},
-    {"vscroll", kind::vscroll, 1, Simple::scroll},
-    {"hscroll", kind::hscroll, 1, Simple::scroll},
-    {"size", kind::size_change, 2, Simple::size},
+void fill_control(ScriptedInput& in, const std::vector<int>& n) {
+  in.control_id = n[0];
+  in.values.assign(n.begin() + 1, n.end());
+}
+void fill_notify(ScriptedInput& in, const std::vector<int>& n) {
+  in.event.control_id = n[0];
+  in.event.notify_code = n[1];
+}
+void fill_menu(ScriptedInput& in, const std::vector<int>& n) { in.event.menu_id = n[0]; }
+void fill_timer(ScriptedInput& in, const std::vector<int>&) { in.event.code = events::script_timer_id; }
+void fill_nothing(ScriptedInput&, const std::vector<int>&) {}
+void fill_point(ScriptedInput& in, const std::vector<int>& n) {
+  in.event.x = n[0];
+  in.event.y = n[1];
+}
+void fill_size(ScriptedInput& in, const std::vector<int>& n) { in.values = n; }
+// CODE [ID [POS]]: the thumb position rides in the high word for the two thumb
+// codes only.
+void fill_scroll(ScriptedInput& in, const std::vector<int>& n) {
+  in.event.code = n[0];
+  in.event.control_id = n.size() > 1 ? n[1] : 0;
+  const bool thumb = n[0] == platform::scroll_code::thumb_position || n[0] == platform::scroll_code::thumb_track;
+  in.event.position = thumb && n.size() > 2 ? n[2] : 0;
+}
+
+constexpr std::size_t any = 64;  // no limit but the line's
+
+constexpr NumberForm number_forms[] = {
+    {"click", Type::click, 0, 1, 1, fill_control},
+    {"dblclick", Type::double_click, 0, 1, 2, fill_control},
+    {"notify", Type::notify, kind::control_notify, 2, 2, fill_notify},
+    {"menu", Type::menu, kind::menu_pick, 1, 1, fill_menu},
+    {"timer", Type::timer, kind::timer, 0, 0, fill_timer},
+    {"close", Type::close, kind::close_request, 0, 0, fill_nothing},
+    {"mousemove", Type::mouse, kind::mouse_move, 2, 2, fill_point},
+    {"leftdown", Type::mouse, kind::left_down, 2, 2, fill_point},
+    {"leftup", Type::mouse, kind::left_up, 2, 2, fill_point},
+    {"rightdown", Type::mouse, kind::right_down, 2, 2, fill_point},
+    {"rightup", Type::mouse, kind::right_up, 2, 2, fill_point},
+    {"vscroll", Type::scroll, kind::vscroll, 1, 3, fill_scroll},
+    {"hscroll", Type::scroll, kind::hscroll, 1, 3, fill_scroll},
+    {"size", Type::size, 0, 2, 2, fill_size},
+    {"select", Type::select, 0, 2, any, fill_control},
+    {"check", Type::check, 0, 2, 2, fill_control},
 };
+
+// TEXT of a type line: \t is Tab, \n is Enter, \\ a backslash; any other
+// backslash stays as it is.
+std::string typed_text(std::string_view raw) {
+  std::string out;
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] == '\\' && i + 1 < raw.size()) {
+      const char next = raw[i + 1];
+      if (next == 't' || next == 'n' || next == '\\') {
+        out += next == 't' ? '\t' : next == 'n' ? '\n' : '\\';
+        ++i;
+        continue;
+      }
+    }
+    out += raw[i];
+  }
+  return out;
+}
 
 std::string LineParser::parse(std::string_view raw, ScriptedInput& in) {
   const std::string_view name = f_[0];
-  std::vector<int> n;
-  for (const Simple& s : simple_events) {
-    if (name != s.name) continue;
-    const std::size_t max = s.shape == Simple::scroll ? 2 : static_cast<std::size_t>(s.fields);
-    if (auto why = ints(static_cast<std::size_t>(s.fields), max, n); !why.empty()) return why;
-    Event& e = in.event;
-    e.kind = s.kind;
-    switch (s.shape) {
-      case Simple::control: e.control_id = n[0]; e.notify_code = name == "dblclick" ? 2 : 0; break;
-      case Simple::click: in.type = ScriptedInput::Type::click; in.control_id = n[0]; break;
-      case Simple::control_code: e.control_id = n[0]; e.notify_code = n[1]; break;
-      case Simple::menu: e.menu_id = n[0]; break;
-      case Simple::none: break;
-      case Simple::point: e.x = n[0]; e.y = n[1]; break;
-      case Simple::scroll: e.code = n[0]; e.control_id = n.size() > 1 ? n[1] : 0; break;
-      case Simple::size: e.x = n[0]; e.y = n[1]; break;
-    }
+  for (const NumberForm& form : number_forms) {
+    if (name != form.name) continue;
+    std::vector<int> n;
+    if (auto why = ints(form.min, form.max, n); !why.empty()) return why;
+    if (form.type == Type::check && n[1] != 0 && n[1] != 1) return "'check' takes 0 or 1 as its state";
+    in.type = form.type;
+    in.event.kind = form.kind;
+    form.fill(in, n);
     return {};
   }
   if (name == "key") {
-    if (f_.size() != 2) return "'key' takes one key name, such as F5, A, N0 or ENTER";
-    const auto vk = events::virtual_key_of("<" + std::string(f_[1]) + ">");
-    if (!vk) return "unknown key name '" + std::string(f_[1]) + "'";
+    if (f_.size() != 2) return "'key' takes one key name, such as F5, A, N0 or ENTER, or a key code";
+    int code = 0;
+    if (!to_int(f_[1], code).empty()) {
+      std::string bracketed(1, '<');
+      bracketed += f_[1];
+      bracketed += '>';
+      const auto vk = events::virtual_key_of(bracketed);
+      if (!vk) return "unknown key name " + quoted(f_[1]);
+      code = *vk;
+    } else if (code < 1 || code > 254) {
+      return "a key code is a number from 1 to 254";
+    }
+    in.type = Type::key;
     in.event.kind = kind::key_down;
-    in.event.code = *vk;
+    in.event.code = code;
     return {};
   }
   if (name == "type") {
-    if (f_.size() < 2 || !to_int(f_[1], in.control_id)) return "'type' takes a control id and a text";
-    in.type = ScriptedInput::Type::type_text;
+    if (f_.size() < 2 || !to_int(f_[1], in.control_id).empty()) return "'type' takes a control id and a text";
+    in.type = Type::type_text;
     // The text is everything after the id and one blank, blanks included.
     const std::size_t id_end = static_cast<std::size_t>(f_[1].data() - raw.data()) + f_[1].size();
-    in.text = id_end < raw.size() ? std::string(raw.substr(id_end + 1)) : std::string();
+    in.text = id_end < raw.size() ? typed_text(raw.substr(id_end + 1)) : std::string();
     return {};
   }
-  if (name == "select") {
-    if (f_.size() < 3) return "'select' takes a control id and one or more row numbers";
-    if (auto why = ints(2, f_.size() - 1, n); !why.empty()) return why;
-    in.type = ScriptedInput::Type::select;
-    in.control_id = n[0];
-    in.values.assign(n.begin() + 1, n.end());
-    return {};
-  }
-  if (name == "check") {
-    if (auto why = ints(2, 2, n); !why.empty()) return why;
-    if (n[1] != 0 && n[1] != 1) return "'check' takes 0 or 1 as its state";
-    in.type = ScriptedInput::Type::check;
-    in.control_id = n[0];
-    in.values = {n[1]};
-    return {};
-  }
-  return "unknown event '" + std::string(name) + "'";
+  return "unknown event " + quoted(name);
+}
+
+// The next line of text from at, without its end: CR LF, a lone LF or a lone
+// CR, as in scripts. False when the text is used up.
+bool next_line(std::string_view text, std::size_t& at, std::string& line) {
+  if (at >= text.size()) return false;
+  const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+  line.assign(text.substr(at, end - at));
+  at = end < text.size() && text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
+  return true;
 }
 
 // Inputs that are read but that the controls cannot take yet. A run would
 // drop them in silence, so a file that holds one is refused as a whole.
-constexpr std::string_view inputs_not_taken_yet[] = {"type", "select", "check"};
+constexpr std::string_view inputs_not_taken_yet[] = {"type", "select"};
 
 std::string not_taken_yet(std::string_view name) {
   for (std::string_view n : inputs_not_taken_yet) {
-    if (name == n) return "'" + std::string(name) + "' is not supported yet: controls cannot take this input";
+    if (name == n) return quoted(name) + " is not supported yet: controls cannot take this input";
   }
   return {};
 }
@@ -153,12 +223,13 @@ std::string not_taken_yet(std::string_view name) {
 }  // namespace
 
 bool parse_events(const std::string& text, std::vector<ScriptedInput>& inputs, EventsFileError& error) {
-  std::istringstream lines(text);
+  // A byte-order mark that an editor put at the start is no part of a line.
+  constexpr std::string_view bom = "\xEF\xBB\xBF";
+  std::size_t at = std::string_view(text).starts_with(bom) ? bom.size() : 0;
   std::string line;
   int number = 0;
-  while (std::getline(lines, line)) {
+  while (next_line(text, at, line)) {
     ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
     auto fields = fields_of(line);
     if (fields.empty() || fields[0].front() == '#') continue;
     // A field that starts with "#" begins a comment, except inside the text
@@ -172,6 +243,7 @@ bool parse_events(const std::string& text, std::vector<ScriptedInput>& inputs, E
       }
     }
     ScriptedInput input;
+    input.line = number;
     const std::string_view raw = std::string_view(line).substr(static_cast<std::size_t>(fields[0].data() - line.data()));
     const std::string name(fields[0]);
     std::string why = LineParser(std::move(fields)).parse(raw, input);

@@ -8,6 +8,7 @@
 
 #include "platform/canvas.h"
 #include "platform/headless/bitmap.h"
+#include "platform/headless/images/image_decode.h"
 #include "platform/headless/raster.h"
 #include "platform/win32_values.h"
 
@@ -41,6 +42,9 @@ class HeadlessCanvas final : public Canvas {
   void print_text(std::string_view text) override;
 
   std::uint32_t pixel(int x, int y) override;
+
+  // A decoded image at (x, y) in width x height pixels (headless_images.cpp).
+  void draw_image(const DecodedImage& image, int x, int y, int width, int height);
 
   const Bitmap& bitmap() const;
   std::uint32_t colour() const { return colour_; }

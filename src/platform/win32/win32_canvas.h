@@ -54,6 +54,11 @@ class Win32Canvas final : public Canvas {
   // The memory DC with the bitmap, made on first use (for the tests' reading back).
   HDC bitmap_dc();
 
+  // Images draw through the system's own calls into the bitmap's DC, then
+  // repaint what they touched (win32_images.cpp).
+  HDC image_dc() const { return dc_; }
+  void image_drawn(const RECT& touched) { invalidate(&touched); }
+
  private:
   void invalidate(const RECT* touched);
   bool far_line_to(int x, int y, COLORREF colour);
