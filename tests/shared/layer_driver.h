@@ -52,6 +52,9 @@ class LayerDriver {
   // A user's input, delivered by the following passes of the wait.
   virtual void post_close(platform::WindowHandle window) = 0;
   virtual void post_menu_pick(platform::WindowHandle window, int id, int code) = 0;
+  // The window message of an event kind (key down, timer, mouse, scroll, a
+  // control's notification), posted as the window system would post it.
+  virtual void post_event(platform::WindowHandle window, const platform::Event& event) = 0;
   // The next file dialog is answered with this path (empty: cancelled).
   virtual void answer_dialog(std::string path) = 0;
   virtual std::vector<std::string> dialog_titles() = 0;
