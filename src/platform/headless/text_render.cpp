@@ -106,12 +106,26 @@ struct LoadedFont {
   int underline_thickness = 1;
   std::array<int, 256> advance{};
   std::array<bool, 256> known{};
+  // Each character's picture once drawn: coverage in sixteenths.
+  struct Glyph {
+    bool ready = false;
+    bool drawn = false;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int rows = 0;
+    std::vector<unsigned char> levels;
+  };
+  std::array<Glyph, 256> glyphs{};
 };
 
 struct TextRenderer::Impl {
   FT_Library library = nullptr;
   FcConfig* config = nullptr;
   std::map<std::string, LoadedFont> fonts;
+  // The font of the last call, which text mostly repeats.
+  FontSpec last_spec;
+  LoadedFont* last_font = nullptr;
   std::vector<std::pair<std::string, Candidate>> wine_faces;  // family, face
   bool wine_faces_read = false;
 
@@ -131,8 +145,10 @@ struct TextRenderer::Impl {
   std::vector<Candidate> family(const std::string& name);
   Candidate fallback(bool bold, bool italic);
   LoadedFont& load(const FontSpec& spec);
+  LoadedFont& open_font(const FontSpec& spec);
   void open(LoadedFont& f, const Candidate& c, int height);
   int advance_of(LoadedFont& f, unsigned char c);
+  const LoadedFont::Glyph& glyph_of(LoadedFont& f, unsigned char c);
   bool load_glyph(LoadedFont& f, unsigned char c, FT_Int32 flags);
 };
 
@@ -332,6 +348,13 @@ void TextRenderer::Impl::open(LoadedFont& f, const Candidate& c, int height) {
 }
 
 LoadedFont& TextRenderer::Impl::load(const FontSpec& spec) {
+  if (last_font && spec == last_spec) return *last_font;
+  last_spec = spec;
+  last_font = &open_font(spec);
+  return *last_font;
+}
+
+LoadedFont& TextRenderer::Impl::open_font(const FontSpec& spec) {
   std::string name = spec.face.substr(0, std::min(spec.face.size(), face_name_limit));
   const std::string key = name + "\n" + std::to_string(spec.points) + "\n" + std::to_string(spec.weight) + "\n" +
                           std::to_string(spec.style);
@@ -383,6 +406,34 @@ int TextRenderer::Impl::advance_of(LoadedFont& f, unsigned char c) {
   return f.advance[c];
 }
 
+const LoadedFont::Glyph& TextRenderer::Impl::glyph_of(LoadedFont& f, unsigned char c) {
+  LoadedFont::Glyph& g = f.glyphs[c];
+  if (g.ready) return g;
+  g.ready = true;
+  if (!load_glyph(f, c, FT_LOAD_DEFAULT | FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL)) return g;
+  const FT_GlyphSlot slot = f.face->glyph;
+  const FT_Bitmap& b = slot->bitmap;
+  g.drawn = true;
+  g.left = slot->bitmap_left;
+  g.top = slot->bitmap_top;
+  g.width = static_cast<int>(b.width);
+  g.rows = static_cast<int>(b.rows);
+  g.levels.assign(static_cast<std::size_t>(g.width) * static_cast<std::size_t>(g.rows), 0);
+  for (unsigned row = 0; row < b.rows; ++row) {
+    const unsigned char* line = b.buffer + static_cast<long>(row) * b.pitch;
+    for (unsigned col = 0; col < b.width; ++col) {
+      int level = 0;
+      if (b.pixel_mode == FT_PIXEL_MODE_MONO) {
+        level = (line[col / 8] & (0x80 >> (col % 8))) ? 16 : 0;
+      } else if (b.pixel_mode == FT_PIXEL_MODE_GRAY) {
+        level = (line[col] * 17) >> 8;
+      }
+      g.levels[row * b.width + col] = static_cast<unsigned char>(level);
+    }
+  }
+  return g;
+}
+
 TextRenderer& TextRenderer::shared() {
   static TextRenderer renderer;
   return renderer;
@@ -401,6 +452,28 @@ TextExtent TextRenderer::measure(const FontSpec& font, std::string_view text) {
 }
 
 namespace {
+
+// Colour values to linear light and back, computed once.
+struct GammaTables {
+  static constexpr int steps = 8192;
+  std::array<double, 256> linear{};
+  std::vector<unsigned char> back = std::vector<unsigned char>(steps + 1);
+  GammaTables() {
+    for (int v = 0; v < 256; ++v) linear[static_cast<std::size_t>(v)] = std::pow(v / 255.0, text_gamma);
+    for (int i = 0; i <= steps; ++i) {
+      back[static_cast<std::size_t>(i)] =
+          static_cast<unsigned char>(std::clamp(std::lround(std::pow(i / double{steps}, 1.0 / text_gamma) * 255.0), 0L, 255L));
+    }
+  }
+  int encoded(double x) const {
+    return back[static_cast<std::size_t>(std::clamp(std::lround(x * steps), 0L, static_cast<long>(steps)))];
+  }
+};
+
+const GammaTables& gamma_tables() {
+  static const GammaTables tables;
+  return tables;
+}
 
 struct Painter {
   Surface s;
@@ -423,12 +496,12 @@ struct Painter {
       p = colour;
     } else {
       const double a = sixteenths / 16.0;
+      const GammaTables& t = gamma_tables();
       std::uint32_t out = 0;
       for (int shift = 0; shift < 24; shift += 8) {
-        const double fg = std::pow(static_cast<double>((colour >> shift) & 0xFF) / 255.0, text_gamma);
-        const double bg = std::pow(static_cast<double>((p >> shift) & 0xFF) / 255.0, text_gamma);
-        const double v = std::pow(bg + (fg - bg) * a, 1.0 / text_gamma) * 255.0;
-        out |= static_cast<std::uint32_t>(std::clamp(std::lround(v), 0L, 255L)) << shift;
+        const double fg = t.linear[(colour >> shift) & 0xFF];
+        const double bg = t.linear[(p >> shift) & 0xFF];
+        out |= static_cast<std::uint32_t>(t.encoded(bg + (fg - bg) * a)) << shift;
       }
       p = out;
     }
@@ -447,17 +520,11 @@ struct Painter {
       touched->add({static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom)});
     }
   }
-  void glyph(const FT_Bitmap& b, long long left, long long top, std::uint32_t colour) const {
-    for (unsigned row = 0; row < b.rows; ++row) {
-      const unsigned char* line = b.buffer + static_cast<long>(row) * b.pitch;
-      for (unsigned col = 0; col < b.width; ++col) {
-        int level = 0;
-        if (b.pixel_mode == FT_PIXEL_MODE_MONO) {
-          level = (line[col / 8] & (0x80 >> (col % 8))) ? 16 : 0;
-        } else if (b.pixel_mode == FT_PIXEL_MODE_GRAY) {
-          level = (line[col] * 17) >> 8;
-        }
-        blend(left + col, top + row, colour, level);
+  void glyph(const LoadedFont::Glyph& g, long long left, long long top, std::uint32_t colour) const {
+    for (int row = 0; row < g.rows; ++row) {
+      for (int col = 0; col < g.width; ++col) {
+        blend(left + col, top + row, colour,
+              g.levels[static_cast<std::size_t>(row) * static_cast<std::size_t>(g.width) + static_cast<std::size_t>(col)]);
       }
     }
   }
@@ -480,10 +547,9 @@ TextExtent TextRenderer::draw(Surface s, int x, int y, const FontSpec& font, std
   for (const char ch : text) {
     const unsigned char c = static_cast<unsigned char>(ch);
     const int advance = impl_->advance_of(f, c);
-    if (pen < s.width && pen + advance + f.ascent > 0 &&
-        impl_->load_glyph(f, c, FT_LOAD_DEFAULT | FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL)) {
-      const FT_GlyphSlot g = f.face->glyph;
-      painter.glyph(g->bitmap, pen + g->bitmap_left, baseline - g->bitmap_top, paint.colour);
+    if (pen < s.width && pen + advance + f.ascent > 0) {
+      const LoadedFont::Glyph& g = impl_->glyph_of(f, c);
+      if (g.drawn) painter.glyph(g, pen + g.left, baseline - g.top, paint.colour);
     }
     pen += advance;
   }

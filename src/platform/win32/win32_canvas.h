@@ -56,7 +56,7 @@ class Win32Canvas final : public Canvas {
 
   // Images draw through the system's own calls into the bitmap's DC, then
   // repaint what they touched (win32_images.cpp).
-  HDC image_dc() const { return dc_; }
+  HDC image_dc() { return bitmap_dc(); }
   void image_drawn(const RECT& touched) { invalidate(&touched); }
 
  private:
