@@ -2,6 +2,9 @@
 // in which order and how often, written as event-sequence tables.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "events/bindings.h"
 #include "events/scroll_update.h"
 #include "events/script_window_handler.h"
@@ -257,6 +260,20 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"space_on_the_focused_button_clicks_it", form + "WAIT\nSUBID 100\n" + shows("100"),
                    {box("100")}, 0, "leftdown 20 15\nleftup 300 150\nkey SPACE\n"}),
     case_name<::testing::TestParamInfo<ScriptCase>>);
+
+// The example the README shows, with its events file, as it shows it.
+TEST(ExamplePrograms, ClicksCounts) {
+  const auto read = [](const std::string& name) {
+    std::ifstream in(std::string(TARN_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  const ScriptResult r = run_script_text(read("clicks.rvo"), read("clicks.events"));
+  EXPECT_EQ(r.boxes, (std::vector<std::string>{"[Clicks]  1", "[Clicks]  2", "[Clicks]  3", "[Clicks]  4",
+                                               "[Clicks]  5"}));
+  EXPECT_EQ(r.exit, 0);
+}
 
 class TimerScripts : public ::testing::TestWithParam<ScriptCase> {};
 TEST_P(TimerScripts, Run) { expect_case(GetParam()); }
