@@ -12,6 +12,7 @@
 #include "read_file.h"
 #include "script_file.h"
 #include "watchdog.h"
+#include "window_state_file.h"
 
 namespace tarn::tool {
 
@@ -159,6 +160,12 @@ int run_loaded(LoadedRun run, const RunOptions& options, std::ostream& out, std:
   int status = timed_out ? exit_timeout : host::ended_in_failure(machine) ? exit_failure : exit_ok;
   if (!options.screenshot_path.empty()) {
     if (const std::string refused = write_screenshot(options.screenshot_path, layer); !refused.empty()) {
+      err << refused << "\n";
+      if (status == exit_ok) status = exit_usage;
+    }
+  }
+  if (!options.window_state_path.empty()) {
+    if (const std::string refused = write_window_state(options.window_state_path, layer); !refused.empty()) {
       err << refused << "\n";
       if (status == exit_ok) status = exit_usage;
     }

@@ -21,6 +21,9 @@ class ButtonControl final : public Control, public platform::Button {
   void double_click(ControlHost& host, std::optional<int> row) override;
   void key_down(ControlHost& host, int virtual_key) override;
   std::uint32_t face_colour() const override;
+  std::uint32_t class_background() const override;
+  void describe(ControlState& state) const override;
+  void paint(Bitmap& picture) const override;
 
  private:
   int check_ = 0;

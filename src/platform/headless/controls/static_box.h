@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/headless/controls/control.h"
+#include "platform/win32_values.h"
 
 namespace tarn::platform::headless {
 
@@ -14,6 +15,8 @@ class StaticControl final : public Control {
   void double_click(ControlHost& host, std::optional<int> row) override;
   bool lets_mouse_through() const override;
   std::uint32_t face_colour() const override;
+  std::uint32_t class_background() const override { return system_colour::button_face; }
+  void paint(Bitmap& picture) const override;
 };
 
 }  // namespace tarn::platform::headless
