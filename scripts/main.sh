@@ -37,7 +37,8 @@ picture_under_wine() {
   eval "$(xdotool getwindowgeometry --shell "$window")"
   local painted=no i
   for i in $(seq 1 50); do
-    if import -window "$window" -depth 8 txt:- | grep -q "$colour"; then painted=yes; break; fi
+    # grep reads the whole listing: stopping early would break the pipe under pipefail.
+    if import -window "$window" -depth 8 txt:- | grep -c "$colour" >/dev/null; then painted=yes; break; fi
     sleep 0.1
   done
   import -window "$window" "out/$name.png"

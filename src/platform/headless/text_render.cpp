@@ -40,6 +40,8 @@ constexpr std::size_t face_name_limit = 31;
 // No text is drawn larger than the screen is high: a size from a script
 // cannot make a glyph bitmap of unbounded size.
 constexpr int largest_ppem = 1024;
+constexpr int largest_kept_ppem = 128;
+constexpr std::size_t largest_font_count = 64;
 constexpr int pixels_per_inch = 96;
 constexpr double text_gamma = 2.3175;
 
@@ -117,6 +119,10 @@ struct LoadedFont {
     std::vector<unsigned char> levels;
   };
   std::array<Glyph, 256> glyphs{};
+  // Large glyphs are drawn afresh each time, into this one, so that no size
+  // a script asks for makes the kept glyphs take much memory.
+  bool keep_glyphs = true;
+  Glyph scratch;
 };
 
 struct TextRenderer::Impl {
@@ -329,6 +335,7 @@ void TextRenderer::Impl::open(LoadedFont& f, const Candidate& c, int height) {
     // A negative height is the size of the em; a positive one, of the cell.
     int ppem = height < 0 ? -height : static_cast<int>((static_cast<long long>(height) * up + (win_ascent + win_descent) / 2) / std::max(1L, win_ascent + win_descent));
     ppem = std::clamp(ppem, 1, largest_ppem);
+    f.keep_glyphs = ppem <= largest_kept_ppem;
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(ppem));
     f.ascent = round_div(win_ascent * ppem, up);
     f.descent = round_div(win_descent * ppem, up);
@@ -360,6 +367,13 @@ LoadedFont& TextRenderer::Impl::open_font(const FontSpec& spec) {
                           std::to_string(spec.style);
   auto found = fonts.find(key);
   if (found != fonts.end()) return found->second;
+  // A script that keeps changing its font does not keep every face open.
+  if (fonts.size() >= largest_font_count) {
+    for (auto& [k, old] : fonts) {
+      if (old.face) FT_Done_Face(old.face);
+    }
+    fonts.clear();
+  }
   LoadedFont& f = fonts[key];
   for (const Substitute& s : substitutes) {
     if (same_name(name, s.name)) {
@@ -407,8 +421,9 @@ int TextRenderer::Impl::advance_of(LoadedFont& f, unsigned char c) {
 }
 
 const LoadedFont::Glyph& TextRenderer::Impl::glyph_of(LoadedFont& f, unsigned char c) {
-  LoadedFont::Glyph& g = f.glyphs[c];
-  if (g.ready) return g;
+  LoadedFont::Glyph& g = f.keep_glyphs ? f.glyphs[c] : f.scratch;
+  if (g.ready && f.keep_glyphs) return g;
+  g = LoadedFont::Glyph{};
   g.ready = true;
   if (!load_glyph(f, c, FT_LOAD_DEFAULT | FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL)) return g;
   const FT_GlyphSlot slot = f.face->glyph;
