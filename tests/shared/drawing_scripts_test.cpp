@@ -67,7 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
         fails("circle_two_words", "CIRCLE 1 2", "Error:Wrong number of parametars!"),
         fails("circle_undeclared_centre", "CIRCLE 1 y 3", "Error:Variable not found!"),
         fails("circle_undeclared_radius", "CIRCLE 1 2 r", "Error:Variable not found! (after parametar 3)"),
-        goes_on("circle_ignores_further_words", "CIRCLE 50 50 10 RGB 1 2 3\nCIRCLE 50 50 -10")),
+        goes_on("circle_ignores_further_words", "CIRCLE 50 50 10 RGB 1 2 3\nCIRCLE 50 50 -10"),
+        goes_on("sizes_far_beyond_the_bitmap",
+                "CIRCLE 5 5 2000000000\nCIRCLE -2000000000 5 9\nRECT -2000000000 -2000000000 2147483647 2147483647 RGB 1 1 1 "
+                "2 2 2\nLINE 2147483647 -2147483648 -2147483648 2147483647\nFILLCOLOR 3 3 RGB 1 2 3")),
     row_name<::testing::TestParamInfo<WindowCase>>);
 
 const std::string vars = "DEFNUM v\nDEFSTR s$\nDEFNUM a.2\nDEFNUM i\nDEFINT k\n";
@@ -91,6 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
         fails("mainfont_without_face", "MAINFONT 10 400 0", "Error(SF):String missing or invalid!"),
         fails("mainfont_unclosed_face", "MAINFONT 10 400 <UNDERLINE> \"Arial", "Error:Invalid String!'\"Arial'"),
         goes_on("mainfont_unquoted_face_changes_nothing", "MAINFONT 10 400 0 Arial"),
+        goes_on("font_sizes_from_nothing_to_far_too_large",
+                "MAINFONT 100000 400 0 \"Arial\"\nPRINT 0 0 \"Wide\"\nMAINFONT -5 700 0 \"Tahoma\"\nPRINT 0 0 \"x\"\n"
+                "MAINFONT 0 400 <UNDERLINE> \"MS Sans Serif\"\nPRINT 0 0 \"x\""),
         WindowCase{"mainfont_before_win", "MAINFONT 10 400 0 \"Arial\"", {error_at("Error:Window is not open!", 1)}, 1}),
     row_name<::testing::TestParamInfo<WindowCase>>);
 
