@@ -77,5 +77,18 @@ TEST(RunLoop, WaitRecordsItsLine) {
   EXPECT_EQ(run.machine.run.start_line, 2);  // startup moves on to the line after WAIT
 }
 
+// A line is prepared once per text: the same index with a new text, or a
+// line that a true single-line IF rewrote, runs as its text reads now.
+TEST(RunLoop, ALineRunsAsItsTextReadsNow) {
+  ScriptRun run;
+  run.start("DEFNUM a\nFOR a = 1 TO 2\nIF a = 1 THEN MESSAGEBOX \"then\" & \"1\"\nMESSAGEBOX \"a\" & \"x\"\nNEXT a");
+  run.layer.set_source_text("DEFNUM a\nFOR a = 1 TO 1\nMESSAGEBOX \"b\" & \"x\"\nMESSAGEBOX \"c\" & \"x\"\nNEXT a");
+  run.machine.run.start_line = 0;
+  engine::run_script(run.machine);
+  std::vector<std::string> captions;
+  for (const auto& box : run.layer.message_boxes()) captions.push_back(box.caption);
+  EXPECT_EQ(captions, (std::vector<std::string>{"then", "a", "a", "b", "c"}));
+}
+
 }  // namespace
 }  // namespace tarn::test

@@ -35,8 +35,7 @@ class HeadlessDriver final : public LayerDriver {
   }
 
   std::string caption(WindowHandle window) override {
-    const auto* w = layer_.window(window);
-    return w ? w->spec.caption : std::string();
+    return layer_.caption(window);
   }
   std::uint32_t style(WindowHandle window) override {
     const auto* w = layer_.window(window);
@@ -51,11 +50,8 @@ class HeadlessDriver final : public LayerDriver {
     return w && !(w->spec.flags & platform::window_flag::hidden);
   }
   std::uint32_t pixel(WindowHandle window, int x, int y) override {
-    const auto* w = layer_.window(window);
-    if (!w || x < 0 || y < 0 || x >= platform::headless::screen_width || y >= platform::headless::screen_height) {
-      return 0xFFFFFFFF;
-    }
-    return w->pixels[static_cast<std::size_t>(y) * platform::headless::screen_width + static_cast<std::size_t>(x)];
+    platform::Canvas* c = layer_.canvas(window);
+    return c ? c->pixel(x, y) : 0xFFFFFFFF;
   }
   std::uint32_t shown_pixel(WindowHandle window, int x, int y) override { return pixel(window, x, y); }
   bool has_focus(WindowHandle window, int control_id) override {

@@ -49,6 +49,10 @@ TEST_F(TarnCli, UsageErrorsExitTwo) {
   const auto bad_events = write("bad.txt", "click 100\n\nfrobnicate 3\n");
   const auto bad_key = write("key.txt", "key F13\n");
   const auto bad_number = write("num.txt", "click x\n");
+  // Read but not delivered yet: refused rather than dropped in silence.
+  const auto typed = write("type.txt", "click 100\ntype 141 some text\n");
+  const auto chosen = write("select.txt", "select 120 0 2\n");
+  const auto checked = write("check.txt", "\ncheck 130 1\n");
   const struct {
     std::string args;
     std::string expected;  // a piece the message must hold
@@ -63,6 +67,9 @@ TEST_F(TarnCli, UsageErrorsExitTwo) {
       {"run " + script + " --events " + bad_events, "bad.txt:3: unknown event 'frobnicate'"},
       {"run " + script + " --events " + bad_key, "key.txt:1: unknown key name 'F13'"},
       {"run " + script + " --events " + bad_number, "num.txt:1: 'x' is not a whole number"},
+      {"run " + script + " --events " + typed, "type.txt:2: 'type' is not supported yet"},
+      {"run " + script + " --events " + chosen, "select.txt:1: 'select' is not supported yet"},
+      {"run " + script + " --events " + checked, "check.txt:2: 'check' is not supported yet"},
   };
   for (const auto& c : cases) {
     const Outcome o = run_tarn(c.args);

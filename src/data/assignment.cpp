@@ -18,9 +18,10 @@
 namespace tarn::data {
 
 // What an assignment line's text alone decides, kept while the text stays.
-struct LetLine {
+struct LetLine : engine::StatementForm {
   enum class Shape { no_equals, no_target, assignment };
 
+  bool read = false;
   std::string text;  // the raw statement text this was made from
   Shape shape = Shape::assignment;
   std::string assignment;  // the text after LET, without leading blanks
@@ -70,14 +71,12 @@ void read_let_line(LetLine& a, const Machine& m, const std::string& text) {
 }
 
 LetLine& let_line(Machine& m) {
-  auto& lines = m.data.let_lines;
-  const auto index = static_cast<std::size_t>(std::max(m.run.current_line, 0));
-  if (index >= lines.size()) lines.resize(index + 1);
-  auto& entry = lines[index];
-  const std::string& text = m.statement_text();
-  if (!entry) entry = std::make_unique<LetLine>();
-  if (entry->text != text || entry->text.empty()) read_let_line(*entry, m, text);
-  return *entry;
+  LetLine& a = engine::statement_form<LetLine>(m.executing_line(), st_let);
+  if (!a.read) {
+    read_let_line(a, m, m.statement_text());
+    a.read = true;
+  }
+  return a;
 }
 
 // The string variable w names, or a reported failure.

@@ -1,20 +1,15 @@
 // What the data statements keep between lines: the fraction digits of the
-// number format, the name the last assignment wrote, the random generator, and
-// the parsed form of assignment lines.
+// number format, the name the last assignment wrote and the random generator.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace tarn {
 struct Machine;
 }
 
 namespace tarn::data {
-
-struct LetLine;  // an assignment line as parsed, see assignment.cpp
 
 constexpr int default_decimals = 2;
 constexpr int max_decimals = 40;
@@ -35,9 +30,6 @@ struct DataState {
   int decimals = default_decimals;
   std::string assign_target;
   RandomGenerator random;
-
-  // Indexed by line; an entry is used only while its line's text is the same.
-  std::vector<std::unique_ptr<LetLine>> let_lines;
 };
 
 // Empties the variable store and the assignment target name.

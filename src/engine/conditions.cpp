@@ -7,6 +7,7 @@
 
 #include "data/numbers.h"
 #include "data/variables.h"
+#include "engine/dispatch.h"
 #include "engine/errors.h"
 #include "engine/machine.h"
 #include "engine/statements.h"
@@ -92,11 +93,10 @@ std::size_t field_end(std::string_view text, int k) {
 
 // The statement after THEN becomes the line's statement and runs at once.
 void run_then_part(Machine& m) {
-  std::string& text = m.statement_text();
+  const std::string& text = m.statement_text();
   std::string_view rest = std::string_view(text).substr(field_end(text, 4));
   while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
-  text = std::string(rest);
-  m.run.redispatch = true;
+  engine::rewrite_statement(m, rest);
 }
 
 void single_line_if(Machine& m) {

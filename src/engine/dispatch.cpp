@@ -127,19 +127,51 @@ const KeywordIndex& keyword_index() {
   return index;
 }
 
-void dispatch(Machine& m) {
-  const std::string_view command = m.words.view(0);
+// The routine a line's command word selects; none for an empty line or a
+// comment, the assignment for a word that is no keyword.
+void choose_routine(PreparedLine& p) {
+  const std::string_view command = p.view(0);
   if (const Keyword* k = find_keyword(command)) {
-    if (k->needs_window && !m.run.script_window_open) {
-      fail(m, "Error:Window is not open!");
-      return;
-    }
-    k->run(m);
+    p.run = k->run;
+    p.needs_window = k->needs_window;
     return;
   }
-  if (m.statement_text().empty()) return;
-  if (command.starts_with('\'') || command.starts_with('/')) return;
-  data::st_let(m);
+  if (p.text.empty() || command.starts_with('\'') || command.starts_with('/')) return;
+  p.run = data::st_let;
+}
+
+void prepare_text(PreparedLine& p, std::string_view cleaned) {
+  p.split(cleaned);
+  choose_routine(p);
+}
+
+// The delivered line without its CR LF and leading blanks and tabs.
+std::string_view cleaned_view(std::string_view delivered) {
+  if (delivered.size() >= 2) delivered.remove_suffix(2);
+  std::size_t b = 0;
+  while (b < delivered.size() && (delivered[b] == ' ' || delivered[b] == '\t')) ++b;
+  return delivered.substr(b);
+}
+
+// fetch_line and split_words, for a slot whose text may have changed.
+[[gnu::noinline]] void refetch(Machine& m, LineTable::Slot& s, int index, std::uint64_t revision) {
+  s.active = &s.line;
+  std::string& delivered = m.lines.fetch_buffer();
+  m.layer.source_line(index, delivered);
+  prepare_text(s.line, cleaned_view(delivered));
+  s.revision = revision;
+  s.fetched = true;
+}
+
+void dispatch(Machine& m, PreparedLine& p) {
+  m.lines.executing = &p;
+  m.words.take(p);
+  if (!p.run) return;
+  if (p.needs_window && !m.run.script_window_open) {
+    fail(m, "Error:Window is not open!");
+    return;
+  }
+  p.run(m);
 }
 
 }  // namespace
@@ -160,15 +192,14 @@ const Keyword* find_keyword(std::string_view command_word) {
   return nullptr;
 }
 
-void fetch_line(Machine& m, int index) {
-  // The line arrives straight in its slot and is cleaned there: one copy less
-  // on the path of every executed line.
-  std::string& slot = m.lines.slot(index);
-  m.layer.source_line(index, slot);
-  clean_in_place(slot);
+void rewrite_statement(Machine& m, std::string_view text) {
+  LineTable::Slot& s = m.lines.slot_at(m.run.current_line);
+  PreparedLine& from = *s.active;
+  if (!from.then_part) from.then_part = std::make_unique<PreparedLine>();
+  if (from.then_part->text != text || !from.then_part->run) prepare_text(*from.then_part, text);
+  s.active = from.then_part.get();
+  m.run.redispatch = true;
 }
-
-void split_words(Machine& m, int index) { split_text(m.lines.slot(index), m.words); }
 
 // Out of the hot loop: the run ends as if the program were closed.
 [[gnu::noinline]] void stop_from_outside(RunState& r) {
@@ -198,14 +229,20 @@ void run_script(Machine& m) {
       break;
     }
     --r.line_budget;
-    fetch_line(m, r.current_line);
-    // A true single-line IF rewrites the statement text and asks for it to be
-    // split and dispatched again on the same line.
-    do {
+    // A line is fetched and split again only when the text changed.
+    LineTable::Slot& s = m.lines.slot_at(r.current_line);
+    const std::uint64_t revision = m.layer.source_revision();
+    if (!s.fetched || s.revision != revision) refetch(m, s, r.current_line, revision);
+    s.active = &s.line;
+    // A true single-line IF points the slot at its statement after THEN and
+    // asks for that to be dispatched on the same line.
+    PreparedLine* p = &s.line;
+    for (;;) {
       r.redispatch = false;
-      split_words(m, r.current_line);
-      dispatch(m);
-    } while (r.redispatch && !r.error_flag && !r.failure_reported);
+      dispatch(m, *p);
+      if (!r.redispatch || r.error_flag || r.failure_reported) break;
+      p = s.active;
+    }
     if (r.run_ended || r.error_flag || r.failure_reported) {
       r.run_ended = false;
       return;

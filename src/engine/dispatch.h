@@ -4,13 +4,13 @@
 #include <span>
 #include <string_view>
 
+#include "engine/line_source.h"
+
 namespace tarn {
 struct Machine;
 }
 
 namespace tarn::engine {
-
-using Statement = void (*)(Machine&);
 
 struct Keyword {
   std::string_view text;
@@ -24,9 +24,9 @@ std::span<const Keyword> keyword_table();
 // The entry whose text equals the upper-cased command word, or nullptr.
 const Keyword* find_keyword(std::string_view command_word);
 
-// fetch_line: get_line, clean, store in the line's slot.
-void fetch_line(Machine& m, int index);
-void split_words(Machine& m, int index);
+// The single-line IF: the executing line's statement becomes text, which
+// the run loop dispatches next on the same line.
+void rewrite_statement(Machine& m, std::string_view text);
 
 // Runs lines from StartLine until the text ends or a statement ends the run.
 void run_script(Machine& m);

@@ -1,21 +1,23 @@
 #include "engine/line_source.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 namespace tarn::engine {
 
-const std::string LineTable::empty_;
+const std::string StatementWords::empty_;
+const PreparedLine StatementWords::nothing_;
 
-std::string& LineTable::grow(std::size_t i) {
-  slots_.resize(i + 1);
-  return slots_[i];
+LineTable::Slot& LineTable::grow(std::size_t i) {
+  if (i >= slots_.size()) slots_.resize(i + 1);
+  slots_[i] = std::make_unique<Slot>();
+  return *slots_[i];
 }
 
-const std::string& LineTable::slot(int index) const {
+const std::string& LineTable::text(int index) const {
+  static const std::string empty;
   const auto i = static_cast<std::size_t>(index < 0 ? 0 : index);
-  return i < slots_.size() ? slots_[i] : empty_;
+  return i < slots_.size() && slots_[i] ? slots_[i]->active->text : empty;
 }
 
 namespace {
@@ -53,46 +55,36 @@ bool equals_upper(std::string_view word, std::string_view upper_text) {
   return true;
 }
 
-void StatementWords::make(std::size_t i) const {
-  const Span sp = spans_[i];
-  std::string& t = text_[i];
-  if (sp.length == 0) {
-    t.clear();
-  } else if (sp.length <= t.capacity()) {
-    // Within the room the word had: no reallocation and no general replace.
-    t.resize(sp.length);
-    std::memcpy(t.data(), line_.data() + sp.start, sp.length);
-  } else {
-    t.assign(line_.data() + sp.start, sp.length);
-  }
-  ready_ |= 1u << i;
+void PreparedLine::make(std::size_t i) const {
+  const Span sp = spans[i];
+  word_text_[i].assign(text.data() + sp.start, sp.length);
+  made_ |= 1u << i;
 }
 
-// Words made so far are emptied too, so text a statement still holds of
-// them reads empty, as the words do.
+void StatementWords::split(std::string_view text) {
+  own_.split(text);
+  take(own_);
+}
+
 void StatementWords::clear() {
-  for (std::uint32_t r = ready_; r != 0; r &= r - 1) text_[static_cast<std::size_t>(std::countr_zero(r))].clear();
-  for (std::size_t i = 0; i < filled_; ++i) spans_[i] = {};
-  filled_ = 0;
+  cleared_ = ~0u;
   count_ = 0;
-  ready_ = 0;
 }
 
-void StatementWords::clear_word(int k) {
-  const auto i = static_cast<std::size_t>(k);
-  spans_[i] = {};
-  if (ready_ >> i & 1u) text_[i].clear();
-}
-
-// Runs for every executed line: one pass over the text, recording where each
+// Runs once per text of a line: one pass over the text, recording where each
 // word lies, cut to its field. A field holds no blank, so only tabs are
 // trimmed, except when a blank in the first column makes the whole line word 0.
-void StatementWords::split(std::string_view text) {
-  const std::size_t filled_before = filled_;
-  ready_ = 0;
-  line_.assign(text.data(), text.size());
-  const char* const begin = line_.data();
-  const char* const end = begin + line_.size();
+void PreparedLine::split(std::string_view cleaned) {
+  text.assign(cleaned.data(), cleaned.size());
+  spans = {};
+  made_ = 0;
+  run = nullptr;
+  needs_window = false;
+  then_part.reset();
+  form_owner = nullptr;
+  form.reset();
+  const char* const begin = text.data();
+  const char* const end = begin + text.size();
   const auto span_of = [begin](const char* b, const char* e) {
     const auto length = static_cast<std::size_t>(e - b);
     return Span{static_cast<std::uint32_t>(b - begin),
@@ -101,8 +93,8 @@ void StatementWords::split(std::string_view text) {
   std::size_t k = 0;
   int blanks = 0;
   if (begin != end && *begin == ' ') {
-    const std::string_view whole = trim_blanks(line_);
-    spans_[k++] = span_of(whole.data(), whole.data() + whole.size());
+    const std::string_view whole = trim_blanks(text);
+    spans[k++] = span_of(whole.data(), whole.data() + whole.size());
     blanks = static_cast<int>(std::count(begin, end, ' '));
   } else {
     const char* p = begin;
@@ -112,7 +104,7 @@ void StatementWords::split(std::string_view text) {
       const char* e = p;
       while (b != e && *b == '\t') ++b;
       while (e != b && e[-1] == '\t') --e;
-      spans_[k++] = span_of(b, e);
+      spans[k++] = span_of(b, e);
       if (p == end) break;
       ++blanks;
       ++p;
@@ -122,9 +114,7 @@ void StatementWords::split(std::string_view text) {
       }
     }
   }
-  count_ = blanks + 1;
-  filled_ = k;
-  for (std::size_t i = filled_; i < filled_before; ++i) spans_[i] = {};
+  count = blanks + 1;
 }
 
 std::string_view first_field(std::string_view text) {

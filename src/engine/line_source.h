@@ -3,9 +3,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace tarn {
+struct Machine;
+}
 
 namespace tarn::engine {
 
@@ -13,58 +18,134 @@ constexpr std::size_t word_field = 255;   // characters a word slot holds
 constexpr int word_slots = 17;            // words 0..16
 constexpr int stored_words = 16;          // the splitter fills words 0..15
 
-// One slot per line index, holding the cleaned text as last fetched.
-class LineTable {
- public:
-  // Inline: the run loop asks for the current line's slot several times a line.
-  std::string& slot(int index) {
-    const auto i = static_cast<std::size_t>(index < 0 ? 0 : index);
-    return i < slots_.size() ? slots_[i] : grow(i);
-  }
-  const std::string& slot(int index) const;
+using Statement = void (*)(Machine&);
 
- private:
-  std::string& grow(std::size_t i);
-  std::vector<std::string> slots_;
-  static const std::string empty_;
+// Where a word lies in its line.
+struct Span {
+  std::uint32_t start = 0;
+  std::uint32_t length = 0;
 };
 
-// The words of the line being executed. Splitting runs for every executed
-// line but most statements read only a few words, so a split records where
-// each word lies and a word's text is made the first time it is read.
+// What a statement keeps of its own line's text between executions (a parsed
+// expression, looked-up places). It lives as long as the prepared line does,
+// so it is dropped whenever the line's text changes.
+struct StatementForm {
+  virtual ~StatementForm() = default;
+};
+
+// A line as its fetch, split and dispatch leave it: the cleaned text, the
+// word spans and the routine its command word selects. Each is a function of
+// the text alone, so it is made once per text and kept until the text changes.
+struct PreparedLine {
+  std::string text;  // the cleaned line: the raw statement text
+  std::array<Span, word_slots> spans{};
+  int count = 1;  // blanks in the line plus one; not limited
+  Statement run = nullptr;  // nullptr: an empty line or a comment
+  bool needs_window = false;
+  // The statement after THEN of a single-line IF on this text.
+  std::unique_ptr<PreparedLine> then_part;
+  // The owner's form: only the routine that made it reads it.
+  Statement form_owner = nullptr;
+  std::unique_ptr<StatementForm> form;
+
+  std::string_view view(int k) const {
+    const Span sp = spans[static_cast<std::size_t>(k)];
+    return {text.data() + sp.start, sp.length};
+  }
+  // A word's text, made the first time a statement reads it.
+  const std::string& word(int k) const {
+    const auto i = static_cast<std::size_t>(k);
+    if (!(made_ >> i & 1u)) make(i);
+    return word_text_[i];
+  }
+  // Takes a new cleaned text: spans and count; the routine is the caller's.
+  void split(std::string_view cleaned);
+
+ private:
+  void make(std::size_t i) const;
+  mutable std::array<std::string, word_slots> word_text_{};
+  mutable std::uint32_t made_ = 0;  // bit k: word_text_[k] holds word k
+};
+
+// The form a statement keeps with the line it runs on, made empty the first
+// time; one routine owns the form of a prepared line.
+template <class T>
+T& statement_form(PreparedLine& p, Statement owner) {
+  if (p.form_owner != owner || !p.form) {
+    p.form = std::make_unique<T>();
+    p.form_owner = owner;
+  }
+  return static_cast<T&>(*p.form);
+}
+
+// One slot per line index, holding what the last fetch of the line made, for
+// the text revision it was made from. A slot is fetched again when the text
+// changed; a single-line IF points the slot at its statement after THEN for
+// the rest of that execution.
+class LineTable {
+ public:
+  struct Slot {
+    std::uint64_t revision = 0;
+    bool fetched = false;
+    PreparedLine line;
+    PreparedLine* active = &line;  // what statements read as the slot's text
+  };
+
+  // Inline: the run loop asks for the current line's slot for every line.
+  Slot& slot_at(int index) {
+    const auto i = static_cast<std::size_t>(index < 0 ? 0 : index);
+    if (i < slots_.size() && slots_[i]) return *slots_[i];
+    return grow(i);
+  }
+  // The slot's text: the cleaned line as last fetched, or as a single-line IF
+  // rewrote it.
+  const std::string& text(int index) const;
+
+  // Where the line source delivers a line before it is cleaned.
+  std::string& fetch_buffer() { return delivered_; }
+  // The prepared line whose statement is running: its form is the statement's.
+  PreparedLine* executing = nullptr;
+
+ private:
+  Slot& grow(std::size_t i);
+  std::string delivered_;
+  // Each slot by its own allocation: words point into it while the table grows.
+  std::vector<std::unique_ptr<Slot>> slots_;
+};
+
+// The words of the line being executed: views of a prepared line. A
+// statement may empty words when it ends; that touches only these words, not
+// the prepared line, and lasts until the next line is taken.
 class StatementWords {
  public:
   const std::string& operator[](int k) const {
-    const auto i = static_cast<std::size_t>(k);
-    if (!(ready_ >> i & 1u)) make(i);
-    return text_[i];
+    return (cleared_ >> static_cast<unsigned>(k) & 1u) ? empty_ : line_->word(k);
   }
   // The word without making its text: for a quick look such as the dispatch.
   std::string_view view(int k) const {
-    const Span s = spans_[static_cast<std::size_t>(k)];
-    return {line_.data() + s.start, s.length};
+    return (cleared_ >> static_cast<unsigned>(k) & 1u) ? std::string_view() : line_->view(k);
   }
   int count() const { return count_; }
 
+  // The words of a prepared line; it must outlive their use.
+  void take(const PreparedLine& line) {
+    line_ = &line;
+    cleared_ = 0;
+    count_ = line.count;
+  }
   // Fills words 0 to 15 from a cleaned line; the rest are empty.
   void split(std::string_view text);
   // Every word empty (the count as well).
   void clear();
-  void clear_word(int k);
+  void clear_word(int k) { cleared_ |= 1u << static_cast<unsigned>(k); }
 
  private:
-  struct Span {
-    std::uint32_t start = 0;
-    std::uint32_t length = 0;
-  };
-  void make(std::size_t i) const;
-
-  std::string line_;
-  std::array<Span, word_slots> spans_{};
-  std::size_t filled_ = 0;  // spans from here on are empty
-  int count_ = 0;           // blanks in the line plus one; not limited
-  mutable std::array<std::string, word_slots> text_{};
-  mutable std::uint32_t ready_ = 0;  // bit k: text_[k] holds word k
+  static const std::string empty_;
+  static const PreparedLine nothing_;
+  const PreparedLine* line_ = &nothing_;
+  std::uint32_t cleared_ = 0;  // bit k: word k reads empty
+  int count_ = 0;
+  PreparedLine own_;  // for split()
 };
 
 // Remove blanks and tabs at both ends.

@@ -30,7 +30,9 @@ struct Machine {
   platform::WindowHandle host_window = platform::no_window;
 
   // The raw statement text: the cleaned text of the line being executed.
-  std::string& statement_text() { return lines.slot(run.current_line); }
+  const std::string& statement_text() const { return lines.text(run.current_line); }
+  // The line whose statement is running, for the form the statement keeps.
+  engine::PreparedLine& executing_line() { return *lines.executing; }
   const std::string& word(int k) const { return words[k]; }
 };
 

@@ -7,7 +7,7 @@
 namespace tarn::events {
 
 namespace {
-constexpr std::array<KeyName, 61> table{{
+constexpr std::array<KeyName, key_name_count> table{{
     {"<LEFT>", 37}, {"<RIGHT>", 39}, {"<UP>", 38},     {"<DOWN>", 40},     {"<ESC>", 27},
     {"<BACKSPACE>", 8}, {"<TAB>", 9}, {"<ENTER>", 13}, {"<CAPSLOCK>", 20}, {"<SHIFT>", 16},
     {"<CTRL>", 17}, {"<ALT>", 18},  {"<SPACE>", 32},
@@ -25,11 +25,25 @@ constexpr std::array<KeyName, 61> table{{
 
 std::span<const KeyName> key_names() { return table; }
 
-std::optional<int> virtual_key_of(std::string_view name) {
-  for (const KeyName& k : table) {
-    if (engine::equals_upper(name, k.name)) return k.virtual_key;
+std::optional<int> key_index_of(std::string_view name) {
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    if (engine::equals_upper(name, table[i].name)) return static_cast<int>(i);
   }
   return std::nullopt;
+}
+
+// Each code belongs to one name at most, so the first match is the only one.
+std::optional<int> key_index_of_code(int virtual_key) {
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    if (table[i].virtual_key == virtual_key) return static_cast<int>(i);
+  }
+  return std::nullopt;
+}
+
+std::optional<int> virtual_key_of(std::string_view name) {
+  const auto i = key_index_of(name);
+  if (!i) return std::nullopt;
+  return table[static_cast<std::size_t>(*i)].virtual_key;
 }
 
 }  // namespace tarn::events

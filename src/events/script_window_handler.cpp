@@ -39,7 +39,69 @@ void deliver_held(Machine& m) {
   while (!h.held.empty() && !h.run_in_progress) {
     const HeldEvent e = h.held.front();
     h.held.pop_front();
+    h.delivering_before_wait = e.before_wait;
     e.routine(m, e.window, e.event);
+    h.delivering_before_wait = false;
+  }
+}
+
+// The notification codes that run a control's subroutine: a click, a double
+// click in a list or combo box, and Enter in an edit control that reports it.
+bool runs_control_line(int code) {
+  return code == notify_code::clicked || code == notify_code::double_click || code == notify_code::enter;
+}
+
+void on_control_notify(Machine& m, WindowHandle window, const Event& e) {
+  if (!runs_control_line(e.notify_code)) return;
+  if (e.control_id < first_bound_control || e.control_id > last_bound_control) return;
+  const std::int32_t line = m.handler.bindings.control_lines[static_cast<std::size_t>(e.control_id)];
+  if (line == 0) return;
+  // Key bindings keep working after a click.
+  m.layer.set_focus(window, 0);
+  run_subroutine_at(m, line);
+}
+
+void on_menu_pick(Machine& m, const Event& e) {
+  if (e.menu_id < first_bound_menu || e.menu_id > last_bound_menu) return;
+  const std::int32_t line = m.handler.bindings.menu_lines[static_cast<std::size_t>(e.menu_id)];
+  if (line != 0) run_subroutine_at(m, line);
+}
+
+void run_if_bound(Machine& m, const Binding& b) {
+  if (b.bound) run_subroutine_at(m, b.line);
+}
+
+void on_key_down(Machine& m, const Event& e) {
+  if (const auto key = key_index_of_code(e.code)) run_if_bound(m, m.handler.bindings.keys[static_cast<std::size_t>(*key)]);
+}
+
+// The kinds whose subroutine is a plain binding, with nothing done before.
+struct PlainKind {
+  int kind;
+  Binding EventBindings::*binding;
+};
+constexpr PlainKind plain_kinds[] = {
+    {kind::mouse_move, &EventBindings::mouse_move}, {kind::left_down, &EventBindings::left_down},
+    {kind::left_up, &EventBindings::left_up},       {kind::right_down, &EventBindings::right_down},
+    {kind::right_up, &EventBindings::right_up},     {kind::size_change, &EventBindings::size},
+};
+
+void dispatch(Machine& m, WindowHandle window, const Event& e) {
+  EventBindings& b = m.handler.bindings;
+  switch (e.kind) {
+    case kind::close_request: close_script_window(m); return;
+    case kind::control_notify: on_control_notify(m, window, e); return;
+    case kind::menu_pick: on_menu_pick(m, e); return;
+    case kind::hscroll: run_if_bound(m, b.hscroll); return;
+    case kind::vscroll: run_if_bound(m, b.vscroll); return;
+    case kind::timer:
+      if (m.handler.timer.on) run_if_bound(m, b.timer);
+      return;
+    case kind::key_down: on_key_down(m, e); return;
+    default: break;
+  }
+  for (const PlainKind& p : plain_kinds) {
+    if (p.kind == e.kind) return run_if_bound(m, b.*p.binding);
   }
 }
 
@@ -54,24 +116,31 @@ void script_window_handler(Machine& m, WindowHandle window, const Event& event) 
   if (hold_during_run(m, &script_window_handler, window, event)) return;
   // A held event may outlive its window (a failure closed it meanwhile).
   if (window != m.script_window.window || !m.layer.window_exists(window)) return;
-  switch (event.kind) {
-    case kind::close_request:
-      close_script_window(m);
-      break;
-    default:
-      // Notifications, menu picks, scrolling, mouse, timer, size and keys run
-      // their bound subroutines through run_subroutine_at.
-      break;
-  }
+  dispatch(m, window, event);
 }
 
 platform::Handler script_window_routine(Machine& m) {
   return [&m](WindowHandle window, const Event& event) { script_window_handler(m, window, event); };
 }
 
+// The window system keeps at most one timer tick and one mouse move pending
+// for a window, however long its queue waits; held events do the same, so a
+// long box does not leave a burst of ticks behind it.
+namespace {
+bool coalesces(int k) { return k == kind::timer || k == kind::mouse_move; }
+}  // namespace
+
 bool hold_during_run(Machine& m, EventRoutine routine, WindowHandle window, const Event& event) {
   if (!m.handler.run_in_progress) return false;
-  m.handler.held.push_back({routine, window, event});
+  if (coalesces(event.kind)) {
+    for (HeldEvent& h : m.handler.held) {
+      if (h.routine == routine && h.window == window && h.event.kind == event.kind) {
+        h.event = event;  // a move goes to where the mouse is now
+        return true;
+      }
+    }
+  }
+  m.handler.held.push_back({routine, window, event, !m.run.wait_reached});
   return true;
 }
 
@@ -86,7 +155,7 @@ void run_guarded(Machine& m) {
 
 void run_subroutine_at(Machine& m, int bound_line) {
   m.run.start_line = bound_line + 1;
-  if (m.run.wait_reached) run_guarded(m);
+  if (m.run.wait_reached && !m.handler.delivering_before_wait) run_guarded(m);
 }
 
 void close_script_window(Machine& m) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 
+#include "events/bindings.h"
 #include "platform/window_layer.h"
 
 namespace tarn {
@@ -13,6 +14,14 @@ struct Machine;
 }
 
 namespace tarn::events {
+
+// Notification codes of a control notification that the handler knows.
+namespace notify_code {
+constexpr int clicked = 0;
+constexpr int double_click = 2;
+constexpr int enter = 0x0A00;  // typed into a control that reports it
+constexpr int tab = 0x0A01;
+}  // namespace notify_code
 
 // The window timer of TIMERON always has this id.
 constexpr int script_timer_id = 1;
@@ -30,6 +39,9 @@ struct HeldEvent {
   EventRoutine routine = nullptr;
   platform::WindowHandle window = platform::no_window;
   platform::Event event;
+  // An event that arrived before WAIT runs no subroutine even when it is
+  // delivered later, as it would have run none at once.
+  bool before_wait = false;
 };
 
 // The handler's side of the machine.
@@ -39,11 +51,16 @@ struct HandlerState {
   // Some run ended with the error flag set. Closing the window clears the
   // flag itself, and the program's exit status must still tell.
   bool a_run_failed = false;
+  // Set while a held event from before WAIT is delivered.
+  bool delivering_before_wait = false;
   ScriptTimer timer;
+  EventBindings bindings;
 };
 
-// script_window_handler(event): centring on create and closing on a close
-// request now; the other kinds reach their bindings here.
+// script_window_handler(event): closes on a close request, centres on
+// creation, and runs the subroutine bound to a notification, menu pick,
+// scroll, mouse event, timer tick, size change or key; scroll events first
+// move the scroll bars they came from.
 void script_window_handler(Machine& m, platform::WindowHandle window, const platform::Event& event);
 
 // The routine WIN hands to the window layer.

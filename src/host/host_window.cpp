@@ -16,19 +16,12 @@ using platform::Event;
 using platform::Rect;
 using platform::WindowHandle;
 
-constexpr std::uint32_t rgb(std::uint32_t r, std::uint32_t g, std::uint32_t b) { return r + 256 * g + 65536 * b; }
+using platform::rgb;
+namespace ws = platform::window_style;
+namespace es = platform::edit_style;
 
 // Win32 styles of the host window and its two rich-edit controls.
-constexpr std::uint32_t ws_caption = 0xC00000;
-constexpr std::uint32_t ws_minimizebox = 0x20000;
-constexpr std::uint32_t ws_maximizebox = 0x10000;
-constexpr std::uint32_t ws_sizebox = 0x40000;
-constexpr std::uint32_t es_multiline = 0x4;
-constexpr std::uint32_t es_autohscroll = 0x80;
-constexpr std::uint32_t es_sunken = 0x4000;
-constexpr std::uint32_t ws_hscroll = 0x100000;
-constexpr std::uint32_t ws_vscroll = 0x200000;
-constexpr std::uint32_t editor_style = es_multiline | es_autohscroll | es_sunken | ws_hscroll | ws_vscroll;
+constexpr std::uint32_t editor_style = es::multiline | es::auto_hscroll | es::sunken | ws::hscroll | ws::vscroll;
 
 constexpr const char* host_caption = "Tarn:";
 constexpr std::uint32_t command_background = rgb(243, 242, 214);
@@ -53,14 +46,19 @@ constexpr MenuEntry menu_bar[] = {
     {"&Option", "LightGray", 36},
 };
 
+// The colour behind the text of one of the host's rich-edit controls.
+void set_background(Machine& m, WindowHandle window, int id, std::uint32_t colour) {
+  if (platform::RichEdit* e = m.layer.rich_edit(window, id)) e->set_background(colour);
+}
+
 void on_create(Machine& m, WindowHandle window) {
   platform::WindowLayer& layer = m.layer;
   layer.centre_window(window);
   const Rect placed{180, 45, 400, 44};
   layer.create_control(window, {platform::ControlClass::rich_edit, source_editor_id, placed, editor_style, ""});
   layer.create_control(window, {platform::ControlClass::rich_edit, status_line_id, placed, editor_style, "Ready..."});
-  layer.set_edit_background(window, status_line_id, command_background);
-  layer.set_font(window, status_line_id, {"Courier New", 10, 400, 0});
+  set_background(m, window, status_line_id, command_background);
+  layer.set_control_font(window, status_line_id, {"Courier New", 10, 400, 0});
   layer.centre_window(window);
 }
 
@@ -70,9 +68,11 @@ void on_size(Machine& m, WindowHandle window) {
   const int w = client.width;
   const int h = client.height;
   if (layer.control_exists(window, source_editor_id)) {
-    layer.set_pen(window, rgb(182, 182, 192), 1);
-    layer.move_to(window, 0, 30);
-    layer.line_to(window, w, 30);
+    if (platform::Canvas* c = layer.canvas(window)) {
+      c->set_pen(rgb(182, 182, 192), 1);
+      c->move_to(0, 30);
+      c->line_to(w, 30);
+    }
     layer.set_control_rect(window, source_editor_id, {40, 40 + client.y, w - 76, h - 128});
   }
   if (layer.control_exists(window, status_line_id)) {
@@ -89,6 +89,7 @@ void reset_run_tables(Machine& m) {
   r.for_counter.fill(0);
   r.for_limit.fill(0);
   r.for_step.fill(0);
+  events::clear_control_and_menu_bindings(m);
 }
 
 void clear_and_reset(Machine& m) {
@@ -127,7 +128,7 @@ void run_script_command(Machine& m, WindowHandle window) {
   m.run.error_flag = false;
   // A failure of an earlier run ended that run; this one starts clean.
   m.run.failure_reported = false;
-  m.layer.set_edit_background(window, source_editor_id, command_background);
+  set_background(m, window, source_editor_id, command_background);
   m.words.clear();
   m.run.current_line = 0;
   m.run.start_line = 0;
@@ -135,13 +136,14 @@ void run_script_command(Machine& m, WindowHandle window) {
   if (!m.run.error_flag && !m.run.keep_running) events::run_guarded(m);
   if (!m.run.error_flag && m.run.wait_reached) {
     m.run.start_line += 1;
-    // The SUBTIMER and then the SUBID bindings are collected here.
+    events::bind_timer(m);
+    events::bind_controls(m);
   }
 }
 
 void new_script(Machine& m, WindowHandle window) {
   clear_and_reset(m);
-  m.layer.set_edit_background(window, source_editor_id, command_background);
+  set_background(m, window, source_editor_id, command_background);
   m.layer.set_control_text(window, source_editor_id, "");
   m.words.clear();
   m.run.current_line = 0;
@@ -189,8 +191,8 @@ void host_window_handler(Machine& m, WindowHandle window, const Event& event) {
 
 void open_host_window(Machine& m) {
   platform::WindowLayer& layer = m.layer;
-  const platform::WindowSpec spec{0,           0, 640, 480, platform::window_flag::hidden | ws_caption | ws_minimizebox |
-                                                                ws_maximizebox | ws_sizebox,
+  const platform::WindowSpec spec{0,           0, 640, 480, platform::window_flag::hidden | ws::caption | ws::minimize_box |
+                                                                ws::maximize_box | ws::sizing_border,
                                   platform::no_window, host_caption};
   m.host_window = layer.open_window(spec, [&m](WindowHandle w, const Event& e) { host_window_handler(m, w, e); });
   layer.attach_source_editor(m.host_window, source_editor_id);
@@ -212,12 +214,14 @@ void open_host_window(Machine& m) {
 void apply_host_settings(Machine& m) {
   platform::WindowLayer& layer = m.layer;
   const WindowHandle host = m.host_window;
-  layer.set_window_colour(host, rgb(231, 221, 231));
-  layer.set_edit_margins(host, source_editor_id, 10, 0);
-  layer.set_edit_text_colour(host, source_editor_id, rgb(200, 0, 0));
-  layer.set_edit_background(host, source_editor_id, rgb(252, 253, 255));
+  if (platform::Canvas* c = layer.canvas(host)) c->set_window_colour(rgb(231, 221, 231));
+  if (platform::Edit* e = layer.edit(host, source_editor_id)) e->set_margins(10, 0);
+  if (platform::RichEdit* e = layer.rich_edit(host, source_editor_id)) {
+    e->set_text_colour(rgb(200, 0, 0));
+    e->set_background(rgb(252, 253, 255));
+  }
   layer.set_caption(host, host_caption);
-  layer.set_font(host, source_editor_id, {"Courier New", 9, 400, 0});
+  layer.set_control_font(host, source_editor_id, {"Courier New", 9, 400, 0});
 }
 
 void close_host_window(Machine& m) {

@@ -50,7 +50,7 @@ void run_main_part(Machine& m) {
 void after_main_part(Machine& m) {
   if (m.run.wait_reached) {
     m.run.start_line = m.run.current_line + 1;
-    // The event bindings are collected here, from the line after WAIT.
+    events::bind_events(m);
   }
 }
 

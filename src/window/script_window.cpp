@@ -19,22 +19,23 @@ struct StyleWord {
   std::uint32_t value;
 };
 
-// Win32 window styles: caption 0xC00000, system menu 0x80000, sizing border
-// 0x40000, minimise box 0x20000, maximise box 0x10000; 0x400 asks the window
-// layer for a topmost window.
+namespace ws = platform::window_style;
+constexpr std::uint32_t on_top = platform::window_flag::topmost;
+
 constexpr StyleWord style_words[] = {
-    {"WS_CAPTION", 0xC00000},
-    {"WS_CAPTION|WS_SIZEBOX", 0xC40000},
-    {"WS_OVERLAPPED", 0xCF0000},
-    {"MINMAXSIZE", 0x070000},
-    {"MINMAXSIZEONTOP", 0x070400},
-    {"CAPTIONONTOP", 0xC00400},
-    {"MINSIZEONTOP", 0x060400},
-    {"WS_CAPTION|WS_MINIMIZEBOX", 0xC20000},
-    {"WS_CAPTION|WS_MINIMIZEBOX|WS_MAXIMIZEBOX", 0xC30000},
-    {"WS_CAPTION|WS_MINIMIZEBOX|WS_MAXIMIZEBOX|WS_SIZEBOX", 0xC70000},
+    {"WS_CAPTION", ws::caption},
+    {"WS_CAPTION|WS_SIZEBOX", ws::caption | ws::sizing_border},
+    {"WS_OVERLAPPED", ws::overlapped_window},
+    {"MINMAXSIZE", ws::sizing_border | ws::minimize_box | ws::maximize_box},
+    {"MINMAXSIZEONTOP", ws::sizing_border | ws::minimize_box | ws::maximize_box | on_top},
+    {"CAPTIONONTOP", ws::caption | on_top},
+    {"MINSIZEONTOP", ws::sizing_border | ws::minimize_box | on_top},
+    {"WS_CAPTION|WS_MINIMIZEBOX", ws::caption | ws::minimize_box},
+    {"WS_CAPTION|WS_MINIMIZEBOX|WS_MAXIMIZEBOX", ws::caption | ws::minimize_box | ws::maximize_box},
+    {"WS_CAPTION|WS_MINIMIZEBOX|WS_MAXIMIZEBOX|WS_SIZEBOX",
+     ws::caption | ws::sizing_border | ws::minimize_box | ws::maximize_box},
 };
-constexpr std::uint32_t any_other_style = 0x080000;
+constexpr std::uint32_t any_other_style = ws::system_menu;
 
 const platform::FontSpec window_font{"Microsoft Sans serif", 8, 400, 0};
 
@@ -129,7 +130,7 @@ void st_win(Machine& m) {
   platform::WindowSpec spec{sw.x, sw.y, sw.width, sw.height, sw.style, platform::no_window, sw.caption};
   sw.window = m.layer.open_window(spec, events::script_window_routine(m));
   sw.caption.clear();
-  m.layer.set_font(sw.window, 0, window_font);
+  if (platform::Canvas* c = m.layer.canvas(sw.window)) c->set_font(window_font);
   m.run.keep_running = true;
   m.layer.set_focus(sw.window, 0);
   m.run.script_window_open = true;
@@ -176,8 +177,10 @@ void st_maincolor(Machine& m) {
     colour += static_cast<std::uint32_t>(v < 0 ? 0 : v) * scale;
     scale *= 256;
   }
-  m.layer.set_window_colour(m.script_window.window, colour);
-  m.layer.set_text_background(m.script_window.window, colour);
+  if (platform::Canvas* c = m.layer.canvas(m.script_window.window)) {
+    c->set_window_colour(colour);
+    c->set_text_background(colour);
+  }
 }
 
 }  // namespace tarn::window

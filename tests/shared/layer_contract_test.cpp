@@ -67,13 +67,8 @@ TEST_F(LayerContract, NoWindowAndClosedWindowsTakeEveryOperation) {
     layer.set_caption(h, "x");
     layer.set_window_size(h, {1, 2, 3, 4});
     layer.centre_window(h);
-    layer.set_window_colour(h, red);
-    layer.set_text_background(h, red);
-    layer.set_font(h, 0, {"Courier New", 9, 400, 0});
+    EXPECT_EQ(layer.canvas(h), nullptr);
     layer.set_focus(h, 0);
-    layer.set_pen(h, red, 1);
-    layer.move_to(h, 1, 1);
-    layer.line_to(h, 5, 5);
     EXPECT_FALSE(layer.create_control(h, {platform::ControlClass::rich_edit, 100, {0, 0, 10, 10}, 0, ""}));
     EXPECT_FALSE(layer.control_exists(h, 100));
     layer.set_control_text(h, 100, "x");
@@ -152,7 +147,7 @@ TEST_F(LayerContract, CentringUsesTheWorkArea) {
 TEST_F(LayerContract, WindowColourFillsTheWholeBitmapAndShows) {
   const WindowHandle w = open({0, 0, 200, 150, ws_caption, platform::no_window, "colour"});
   EXPECT_EQ(driver->pixel(w, 3, 3), 0xFFFFFFu) << "a new window has the system window colour";
-  layer.set_window_colour(w, red);
+  layer.canvas(w)->set_window_colour(red);
   const Rect client = layer.client_rect(w);
   EXPECT_EQ(driver->pixel(w, 0, 0), red);
   EXPECT_EQ(driver->pixel(w, client.width - 1, client.height - 1), red);
@@ -162,26 +157,26 @@ TEST_F(LayerContract, WindowColourFillsTheWholeBitmapAndShows) {
 
 TEST_F(LayerContract, LinesLeaveOutTheirEndPoint) {
   const WindowHandle w = open({0, 0, 200, 150, ws_caption, platform::no_window, "lines"});
-  layer.set_pen(w, red, 1);
-  layer.move_to(w, 0, 30);
-  layer.line_to(w, 20, 30);
+  layer.canvas(w)->set_pen(red, 1);
+  layer.canvas(w)->move_to(0, 30);
+  layer.canvas(w)->line_to(20, 30);
   for (int x = 0; x < 20; ++x) EXPECT_EQ(driver->pixel(w, x, 30), red) << "x " << x;
   EXPECT_EQ(driver->pixel(w, 20, 30), 0xFFFFFFu);
   EXPECT_EQ(driver->pixel(w, 5, 29), 0xFFFFFFu);
   EXPECT_EQ(driver->pixel(w, 5, 31), 0xFFFFFFu);
   // The end point is the new current position.
-  layer.line_to(w, 20, 40);
+  layer.canvas(w)->line_to(20, 40);
   for (int y = 30; y < 40; ++y) EXPECT_EQ(driver->pixel(w, 20, y), red) << "y " << y;
   EXPECT_EQ(driver->pixel(w, 20, 40), 0xFFFFFFu);
-  layer.move_to(w, 50, 50);
-  layer.line_to(w, 60, 60);
+  layer.canvas(w)->move_to(50, 50);
+  layer.canvas(w)->line_to(60, 60);
   for (int i = 0; i < 10; ++i) EXPECT_EQ(driver->pixel(w, 50 + i, 50 + i), red) << "i " << i;
   EXPECT_EQ(driver->pixel(w, 51, 50), 0xFFFFFFu);
   EXPECT_EQ(driver->pixel(w, 60, 60), 0xFFFFFFu);
   EXPECT_EQ(driver->shown_pixel(w, 5, 30), red);
   // A line far beyond the bitmap draws what of it falls inside, at once.
-  layer.move_to(w, -2000000000, 100);
-  layer.line_to(w, 2000000000, 100);
+  layer.canvas(w)->move_to(-2000000000, 100);
+  layer.canvas(w)->line_to(2000000000, 100);
   EXPECT_EQ(driver->pixel(w, 0, 100), red);
   EXPECT_EQ(driver->pixel(w, 1023, 100), red);
 }
@@ -245,10 +240,10 @@ TEST_F(LayerContract, ControlsAreAddressedById) {
   EXPECT_EQ(layer.control_rect(w, 100), (Rect{40, 50, 60, 30}));
   layer.set_control_text(w, 100, "second");
   EXPECT_EQ(layer.control_text(w, 100), "second");
-  layer.set_edit_margins(w, 100, 10, 0);
-  layer.set_edit_background(w, 100, red);
-  layer.set_edit_text_colour(w, 100, red);
-  layer.set_font(w, 100, {"Courier New", 10, 400, 0});
+  layer.edit(w, 100)->set_margins(10, 0);
+  layer.rich_edit(w, 100)->set_background(red);
+  layer.rich_edit(w, 100)->set_text_colour(red);
+  layer.set_control_font(w, 100, {"Courier New", 10, 400, 0});
   layer.set_focus(w, 100);
   EXPECT_TRUE(driver->has_focus(w, 100));
   layer.set_focus(w, 0);

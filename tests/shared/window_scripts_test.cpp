@@ -141,9 +141,9 @@ TEST(ScriptWindow, MainColorFillsTheWindowAndErasesDrawing) {
   Session s;
   s.start(win + "WAIT");
   const auto w = s.machine.script_window.window;
-  s.layer.set_pen(w, 0x00FF00, 1);
-  s.layer.move_to(w, 0, 10);
-  s.layer.line_to(w, 50, 10);
+  s.layer.canvas(w)->set_pen(0x00FF00, 1);
+  s.layer.canvas(w)->move_to(0, 10);
+  s.layer.canvas(w)->line_to(50, 10);
   ASSERT_EQ(s.driver->pixel(w, 5, 10), 0x00FF00u);
   s.run_lines("MAINCOLOR 254.9 128 -3");
   const std::uint32_t colour = 254 + 256 * 128;

@@ -39,7 +39,7 @@ echo "== the runner imports only Windows' own libraries"
 imports=$(i686-w64-mingw32-objdump -p "$runner" | awk '/DLL Name:/ {print tolower($3)}' | sort -u)
 for dll in $imports; do
   case "$dll" in
-    kernel32.dll | user32.dll | gdi32.dll | comdlg32.dll | msvcrt.dll | advapi32.dll | shell32.dll) ;;
+    kernel32.dll | user32.dll | gdi32.dll | comdlg32.dll | comctl32.dll | msvcrt.dll | advapi32.dll | shell32.dll) ;;
     *) fail "the runner needs $dll" ;;
   esac
 done

@@ -43,12 +43,7 @@ class Win32Driver final : public LayerDriver {
   std::vector<BoxSeen> boxes() override { return boxes_; }
   void while_box_shown(std::function<void(const BoxSeen&)> action) override { box_action_ = std::move(action); }
 
-  std::string caption(WindowHandle window) override {
-    HWND h = layer_.native_window(window);
-    char text[512] = {};
-    if (h) GetWindowTextA(h, text, sizeof text);
-    return text;
-  }
+  std::string caption(WindowHandle window) override { return layer_.caption(window); }
   std::uint32_t style(WindowHandle window) override {
     HWND h = layer_.native_window(window);
     return h ? static_cast<std::uint32_t>(GetWindowLongA(h, GWL_STYLE)) & ~static_cast<std::uint32_t>(WS_CLIPSIBLINGS)
@@ -62,7 +57,10 @@ class Win32Driver final : public LayerDriver {
     HWND h = layer_.native_window(window);
     return h && (GetWindowLongA(h, GWL_STYLE) & WS_VISIBLE);
   }
-  std::uint32_t pixel(WindowHandle window, int x, int y) override { return layer_.backing_pixel(window, x, y); }
+  std::uint32_t pixel(WindowHandle window, int x, int y) override {
+    platform::Canvas* c = layer_.canvas(window);
+    return c ? c->pixel(x, y) : CLR_INVALID;
+  }
   // What is on the screen once the window has painted itself.
   std::uint32_t shown_pixel(WindowHandle window, int x, int y) override {
     HWND h = layer_.native_window(window);

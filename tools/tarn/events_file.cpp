@@ -63,11 +63,11 @@ struct Simple {
   std::string_view name;
   int kind;
   int fields;  // numbers after the name
-  enum Shape { control, control_code, menu, none, point, scroll, size } shape;
+  enum Shape { click, control, control_code, menu, none, point, scroll, size } shape;
 };
 
 constexpr Simple simple_events[] = {
-    {"click", kind::control_notify, 1, Simple::control},
+    {"click", kind::control_notify, 1, Simple::click},
     {"dblclick", kind::control_notify, 1, Simple::control},
     {"notify", kind::control_notify, 2, Simple::control_code},
     {"menu", kind::menu_pick, 1, Simple::menu},
@@ -94,6 +94,7 @@ std::string LineParser::parse(std::string_view raw, ScriptedInput& in) {
     e.kind = s.kind;
     switch (s.shape) {
       case Simple::control: e.control_id = n[0]; e.notify_code = name == "dblclick" ? 2 : 0; break;
+      case Simple::click: in.type = ScriptedInput::Type::click; in.control_id = n[0]; break;
       case Simple::control_code: e.control_id = n[0]; e.notify_code = n[1]; break;
       case Simple::menu: e.menu_id = n[0]; break;
       case Simple::none: break;
@@ -119,15 +120,34 @@ std::string LineParser::parse(std::string_view raw, ScriptedInput& in) {
     in.text = id_end < raw.size() ? std::string(raw.substr(id_end + 1)) : std::string();
     return {};
   }
-  if (name == "select" || name == "check") {
-    if (auto why = ints(2, 2, n); !why.empty()) return why;
-    if (name == "check" && n[1] != 0 && n[1] != 1) return "'check' takes 0 or 1 as its state";
-    in.type = name == "select" ? ScriptedInput::Type::select : ScriptedInput::Type::check;
+  if (name == "select") {
+    if (f_.size() < 3) return "'select' takes a control id and one or more row numbers";
+    if (auto why = ints(2, f_.size() - 1, n); !why.empty()) return why;
+    in.type = ScriptedInput::Type::select;
     in.control_id = n[0];
-    in.value = n[1];
+    in.values.assign(n.begin() + 1, n.end());
+    return {};
+  }
+  if (name == "check") {
+    if (auto why = ints(2, 2, n); !why.empty()) return why;
+    if (n[1] != 0 && n[1] != 1) return "'check' takes 0 or 1 as its state";
+    in.type = ScriptedInput::Type::check;
+    in.control_id = n[0];
+    in.values = {n[1]};
     return {};
   }
   return "unknown event '" + std::string(name) + "'";
+}
+
+// Inputs that are read but that the controls cannot take yet. A run would
+// drop them in silence, so a file that holds one is refused as a whole.
+constexpr std::string_view inputs_not_taken_yet[] = {"type", "select", "check"};
+
+std::string not_taken_yet(std::string_view name) {
+  for (std::string_view n : inputs_not_taken_yet) {
+    if (name == n) return "'" + std::string(name) + "' is not supported yet: controls cannot take this input";
+  }
+  return {};
 }
 
 }  // namespace
@@ -153,7 +173,10 @@ bool parse_events(const std::string& text, std::vector<ScriptedInput>& inputs, E
     }
     ScriptedInput input;
     const std::string_view raw = std::string_view(line).substr(static_cast<std::size_t>(fields[0].data() - line.data()));
-    if (std::string why = LineParser(std::move(fields)).parse(raw, input); !why.empty()) {
+    const std::string name(fields[0]);
+    std::string why = LineParser(std::move(fields)).parse(raw, input);
+    if (why.empty()) why = not_taken_yet(name);
+    if (!why.empty()) {
       error = {number, why};
       return false;
     }

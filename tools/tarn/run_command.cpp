@@ -73,7 +73,7 @@ int run_command(const RunOptions& options, std::ostream& out, std::ostream& err)
         << "\n";
   }
   if (!options.screenshot_path.empty()) {
-    const auto picture = layer.last_picture();
+    const platform::headless::Bitmap picture = layer.last_picture();
     if (picture.pixels.empty() && picture.width == 0 && picture.height == 0) {
       err << "tarn: " << options.screenshot_path << ": the script opened no window, so there is nothing to picture\n";
       return exit_usage;

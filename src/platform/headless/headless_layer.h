@@ -1,6 +1,8 @@
 // An in-process window system for tarn run and the native tests: windows with
-// handlers and backing bitmaps in memory, a SourceEditor holding plain text,
-// message boxes answered with OK and recorded, input events from a queue.
+// handlers and backing bitmaps in memory, controls of the Win32 classes, a
+// SourceEditor holding plain text, message boxes answered with OK and
+// recorded, dialogs answered from a queue, the user's input from a queue.
+// The operations are split by interface into headless_<interface>.cpp.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +10,14 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/file_table.h"
+#include "platform/headless/bitmap.h"
+#include "platform/headless/controls/control.h"
+#include "platform/headless/headless_canvas.h"
 #include "platform/window_layer.h"
 
 namespace tarn::platform::headless {
@@ -27,41 +34,21 @@ constexpr int frame_width = 3;         // fixed frame of a captioned window
 constexpr int sizing_frame_width = 4;  // frame of a window with a sizing border
 constexpr int border_width = 1;
 constexpr int menu_bar_height = 19;
-constexpr int screen_width = 1024;
-constexpr int screen_height = 768;
-constexpr std::uint32_t system_window_colour = 0xFFFFFF;
-
-// A child control: what was created and what was set on it since.
-struct HeadlessControl {
-  ControlSpec spec;  // spec.text is the control's text
-  int margin_left = 0;
-  int margin_right = 0;
-  std::uint32_t background = system_window_colour;
-  std::uint32_t text_colour = 0;
-  FontSpec font;
-};
 
 struct HeadlessWindow {
   WindowSpec spec;  // spec.x .. spec.height is the outer rectangle now
   Handler handler;
-  std::uint32_t colour = system_window_colour;
-  // The backing bitmap, screen-sized, colours as red + 256 green + 65536 blue.
-  std::vector<std::uint32_t> pixels;
+  HeadlessCanvas canvas;
   bool close_requested = false;
-  std::map<int, HeadlessControl> controls;
+  std::vector<std::unique_ptr<Control>> controls;  // in creation order
   MenuHandle menu = no_menu;
-  std::uint32_t text_background = 0xFFFFFF;
-  FontSpec font;
-  std::uint32_t pen_colour = 0;
-  int pen_width = 1;
-  int pen_x = 0;
-  int pen_y = 0;
   std::map<int, int> timers;  // id -> interval
 
   std::uint32_t style() const { return style_of_flags(spec.flags); }
   int frame() const;
   int client_width() const;
   int client_height() const;
+  Control* control(int id) const;
 };
 
 struct HeadlessMenu {
@@ -76,33 +63,85 @@ struct HeadlessMenu {
 
 // Input a user makes, queued for the message wait.
 struct ScriptedInput {
-  enum class Type { event, type_text, select, check };
+  enum class Type { event, click, type_text, select, check };
   Type type = Type::event;
-  Event event;        // for Type::event
+  Event event;         // for Type::event
   int control_id = 0;  // for the other types
-  int value = 0;
-  std::string text;
+  std::vector<int> values;  // select: the rows; check: the state
+  std::string text;         // type_text
   WindowHandle window = no_window;  // where it goes; no_window: the target window
 };
 
 class HeadlessLayer final : public WindowLayer {
  public:
+  HeadlessLayer();
+  ~HeadlessLayer() override;
+  HeadlessLayer(const HeadlessLayer&) = delete;
+  HeadlessLayer& operator=(const HeadlessLayer&) = delete;
+
+  // Source editor (headless_source_editor.cpp).
   int source_line_count() override;
   void source_line(int index, std::string& out) override;
   void set_source_text(const std::string& text) override;
   std::string source_text() override;
   std::uint64_t source_revision() override { return source_revision_; }
+  void attach_source_editor(WindowHandle window, int id) override;
 
+  // Windows (headless_windows.cpp).
   WindowHandle open_window(const WindowSpec& spec, Handler handler) override;
   void close_window(WindowHandle window) override;
   bool window_exists(WindowHandle window) override;
+  bool wait() override;
+  void dispatch_pending() override;
+  void set_caption(WindowHandle window, const std::string& caption) override;
+  std::string caption(WindowHandle window) override;
+  void set_window_size(WindowHandle window, const Rect& outer) override;
+  void centre_window(WindowHandle window) override;
+  Rect window_rect(WindowHandle window) override;
+  Rect client_rect(WindowHandle window) override;
+  Rect work_area() override { return {0, 0, screen_width, screen_height}; }
+  void set_focus(WindowHandle window, int control_id) override;
+  void start_timer(WindowHandle window, int timer_id, int interval_ms) override;
+  void stop_timer(WindowHandle window, int timer_id) override;
 
+  // Canvas (headless_canvas.cpp holds the canvas itself).
+  Canvas* canvas(WindowHandle window) override;
+
+  // Controls (headless_controls.cpp, the classes in controls/).
+  bool create_control(WindowHandle window, const ControlSpec& spec) override;
+  bool control_exists(WindowHandle window, int id) override;
+  std::optional<ControlClass> control_class(WindowHandle window, int id) override;
+  void set_control_rect(WindowHandle window, int id, const Rect& rect) override;
+  Rect control_rect(WindowHandle window, int id) override;
+  void set_control_text(WindowHandle window, int id, const std::string& text) override;
+  std::string control_text(WindowHandle window, int id) override;
+  void set_control_font(WindowHandle window, int id, const FontSpec& font) override;
+  std::optional<FontSpec> control_font(WindowHandle window, int id) override;
+  platform::Button* button(WindowHandle window, int id) override;
+  platform::Edit* edit(WindowHandle window, int id) override;
+  platform::RichEdit* rich_edit(WindowHandle window, int id) override;
+  platform::ListBox* list_box(WindowHandle window, int id) override;
+  platform::ComboBox* combo_box(WindowHandle window, int id) override;
+  platform::ScrollBar* scroll_bar(WindowHandle window, int id) override;
+  platform::ListView* list_view(WindowHandle window, int id) override;
+
+  // Menus (headless_menus.cpp).
+  MenuHandle create_menu() override;
+  MenuHandle create_popup_menu() override;
+  void append_menu_item(MenuHandle menu, int id, const std::string& text) override;
+  void append_submenu(MenuHandle menu, MenuHandle popup, const std::string& text) override;
+  void set_menu(WindowHandle window, MenuHandle menu) override;
+
+  // Dialogs (headless_dialogs.cpp).
   void message_box(WindowHandle owner, const std::string& text, const std::string& caption,
                    unsigned flags) override;
-  bool wait() override;
-  std::uint32_t tick_count() override;
-  std::string start_directory() override;
+  std::string open_file_dialog(WindowHandle owner, const FileDialogSpec& spec) override;
+  std::string save_file_dialog(WindowHandle owner, const FileDialogSpec& spec) override;
 
+  // Host system (headless_host_system.cpp).
+  std::uint32_t tick_count() override;
+  std::string start_directory() override { return start_directory_; }
+  std::string program_path() override { return program_path_; }
   FileHandle open_file_for_reading(const std::string& path) override;
   FileHandle create_file_for_writing(const std::string& path) override;
   bool write_file(FileHandle file, std::string_view bytes) override;
@@ -110,123 +149,76 @@ class HeadlessLayer final : public WindowLayer {
   bool file_at_end(FileHandle file) override;
   void close_file(FileHandle file) override;
   void close_all_files() override;
-
   std::int64_t file_size(FileHandle file) override;
   bool read_file_at(FileHandle file, std::int64_t offset, std::size_t length, std::string& out) override;
-  std::string program_path() override { return program_path_; }
 
-  void set_caption(WindowHandle window, const std::string& caption) override;
-  void set_window_size(WindowHandle window, const Rect& outer) override;
-  void centre_window(WindowHandle window) override;
-  Rect window_rect(WindowHandle window) override;
-  Rect client_rect(WindowHandle window) override;
-  Rect work_area() override { return {0, 0, screen_width, screen_height}; }
-  void set_window_colour(WindowHandle window, std::uint32_t colour) override;
-  void set_text_background(WindowHandle window, std::uint32_t colour) override;
-  void set_font(WindowHandle window, int control_id, const FontSpec& font) override;
-  void set_focus(WindowHandle window, int control_id) override;
-
-  void set_pen(WindowHandle window, std::uint32_t colour, int width) override;
-  void move_to(WindowHandle window, int x, int y) override;
-  void line_to(WindowHandle window, int x, int y) override;
-
-  bool create_control(WindowHandle window, const ControlSpec& spec) override;
-  bool control_exists(WindowHandle window, int id) override;
-  void set_control_rect(WindowHandle window, int id, const Rect& rect) override;
-  Rect control_rect(WindowHandle window, int id) override;
-  void set_control_text(WindowHandle window, int id, const std::string& text) override;
-  std::string control_text(WindowHandle window, int id) override;
-  void set_edit_margins(WindowHandle window, int id, int left, int right) override;
-  void set_edit_background(WindowHandle window, int id, std::uint32_t colour) override;
-  void set_edit_text_colour(WindowHandle window, int id, std::uint32_t colour) override;
-  void attach_source_editor(WindowHandle window, int id) override;
-
-  MenuHandle create_menu() override;
-  MenuHandle create_popup_menu() override;
-  void append_menu_item(MenuHandle menu, int id, const std::string& text) override;
-  void append_submenu(MenuHandle menu, MenuHandle popup, const std::string& text) override;
-  void set_menu(WindowHandle window, MenuHandle menu) override;
-
-  void start_timer(WindowHandle window, int timer_id, int interval_ms) override;
-  void stop_timer(WindowHandle window, int timer_id) override;
-
-  std::string open_file_dialog(WindowHandle owner, const FileDialogSpec& spec) override;
-  std::string save_file_dialog(WindowHandle owner, const FileDialogSpec& spec) override;
-
-  void dispatch_pending() override;
-
-  // Test side of the newer operations.
+  // Test and tool side: what the user does.
+  void set_start_directory(std::string directory) { start_directory_ = std::move(directory); }
   void set_program_path(std::string path) { program_path_ = std::move(path); }
+  void queue_input(ScriptedInput input) { inputs_.push_back(std::move(input)); }
   // Dialogs take their answers from this queue in order; empty text, or an
   // empty queue, is a cancelled dialog. Each shown dialog's title is kept.
   void answer_file_dialog(std::string path) { dialog_answers_.push_back(std::move(path)); }
+  void on_message_box(std::function<void(const RecordedBox&)> observer) { box_observer_ = std::move(observer); }
+
+  // Test and tool side: what the window system shows.
+  const std::vector<RecordedBox>& message_boxes() const { return boxes_; }
   const std::vector<std::string>& dialog_titles() const { return dialog_titles_; }
   const HeadlessWindow* window(WindowHandle handle) const;
   const HeadlessMenu* menu(MenuHandle handle) const;
   // Where the keyboard focus is: window and control id (0 the window itself).
   WindowHandle focus_window() const { return focus_window_; }
   int focus_control() const { return focus_control_; }
-
-  // Test and tool side.
-  void set_start_directory(std::string directory) { start_directory_ = std::move(directory); }
-  void queue_input(ScriptedInput input) { inputs_.push_back(std::move(input)); }
-  void on_message_box(std::function<void(const RecordedBox&)> observer) { box_observer_ = std::move(observer); }
-  const std::vector<RecordedBox>& message_boxes() const { return boxes_; }
   // The top-level window that scripted input goes to: the newest visible one.
   const HeadlessWindow* target_window() const;
-  // The client area of the target window as it was when it was last closed or
-  // is now, for screenshots; empty when no window was ever opened.
-  struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint32_t> pixels;  // row-major
-  };
-  Picture last_picture() const;
+  // The client area of the target window, controls painted over its bitmap,
+  // as it was when it was last closed or is now; empty when no window was
+  // ever opened.
+  Bitmap last_picture() const;
 
  private:
   HeadlessWindow* find(WindowHandle window);
   WindowHandle target_handle() const;
   void deliver(WindowHandle window, const Event& event);
-  Picture picture_of(const HeadlessWindow& w) const;
-  HeadlessControl* find_control(WindowHandle window, int id);
-  bool is_source_editor(WindowHandle window, int id) const;
   void deliver_size(WindowHandle window);
-  void plot(HeadlessWindow& w, int x, int y);
+  void deliver_input(const ScriptedInput& input);
+  Bitmap picture_of(const HeadlessWindow& w) const;
+  Control* find_control(WindowHandle window, int id);
+  bool is_source_editor(WindowHandle window, int id) const;
   std::string answer_dialog(const FileDialogSpec& spec);
 
-  std::string program_path_;
-  WindowHandle editor_window_ = no_window;
-  int editor_id_ = 0;
+  // The windows, and where the focus and the scripted input are.
+  std::map<WindowHandle, HeadlessWindow> windows_;
+  WindowHandle next_handle_ = 1;
   WindowHandle focus_window_ = no_window;
   int focus_control_ = 0;
+  std::deque<ScriptedInput> inputs_;
+  Bitmap closed_picture_;
+
+  // The source editor's text. Each line as the line source delivers it (CR
+  // LF, cut) is made once per text, because the run loop asks for a line at
+  // every executed statement.
+  WindowHandle editor_window_ = no_window;
+  int editor_id_ = 0;
+  std::vector<std::string> lines_{std::string()};
+  std::vector<std::string> delivered_{std::string("\r\n")};
+  std::uint64_t source_revision_ = 0;
+
   std::map<MenuHandle, HeadlessMenu> menus_;
   MenuHandle next_menu_ = 1;
+
+  std::vector<RecordedBox> boxes_;
+  std::function<void(const RecordedBox&)> box_observer_;
   std::deque<std::string> dialog_answers_;
   std::vector<std::string> dialog_titles_;
 
-  std::vector<std::string> lines_{std::string()};
-  // Each line as the line source delivers it (CR LF, cut), made once per text
-  // because the run loop asks for a line at every executed statement.
-  std::vector<std::string> delivered_{std::string("\r\n")};
-  std::uint64_t source_revision_ = 0;
-  std::map<WindowHandle, HeadlessWindow> windows_;
-  WindowHandle next_handle_ = 1;
-  std::deque<ScriptedInput> inputs_;
-  std::vector<RecordedBox> boxes_;
-  std::function<void(const RecordedBox&)> box_observer_;
+  std::string program_path_;
   std::string start_directory_ = "./";
-  Picture closed_picture_;
-
   struct OpenFile {
     std::FILE* stream = nullptr;
     bool writable = false;
   };
-  FileHandle add_file(std::FILE* stream, bool writable);
-  OpenFile* file(FileHandle handle);
-  std::map<FileHandle, OpenFile> files_;
-
- public:
-  ~HeadlessLayer() override { close_all_files(); }
+  FileTable<OpenFile> files_;
 };
 
 }  // namespace tarn::platform::headless

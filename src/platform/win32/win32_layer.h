@@ -1,6 +1,8 @@
 // The window layer over Win32: user32 windows with a backing bitmap each,
-// rich-edit controls (riched32), menus, timers, message boxes, the common
-// file dialogs, and text files through the Win32 file API.
+// controls of the standard classes (riched32 for rich edits, comctl32 for
+// list views), menus, timers, message boxes, the common file dialogs, and
+// text files through the Win32 file API. The operations are split by
+// interface into win32_<interface>.cpp.
 #pragma once
 
 #ifndef WIN32_LEAN_AND_MEAN
@@ -15,6 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_table.h"
+#include "platform/win32/win32_canvas.h"
+#include "platform/win32/win32_controls.h"
 #include "platform/window_layer.h"
 
 namespace tarn::platform::win32 {
@@ -37,6 +42,9 @@ struct TestHooks {
   std::string program_path;
 };
 
+// The class of every window the layer opens.
+constexpr const char* layer_window_class = "TarnWindow";
+
 class Win32Layer final : public WindowLayer {
  public:
   Win32Layer();
@@ -44,22 +52,69 @@ class Win32Layer final : public WindowLayer {
   Win32Layer(const Win32Layer&) = delete;
   Win32Layer& operator=(const Win32Layer&) = delete;
 
+  // Source editor (win32_source_editor.cpp).
   int source_line_count() override;
   void source_line(int index, std::string& out) override;
   void set_source_text(const std::string& text) override;
   std::string source_text() override;
   std::uint64_t source_revision() override { return source_revision_; }
+  void attach_source_editor(WindowHandle window, int id) override;
 
+  // Windows (win32_windows.cpp).
   WindowHandle open_window(const WindowSpec& spec, Handler handler) override;
   void close_window(WindowHandle window) override;
   bool window_exists(WindowHandle window) override;
+  bool wait() override;
+  void dispatch_pending() override;
+  void set_caption(WindowHandle window, const std::string& caption) override;
+  std::string caption(WindowHandle window) override;
+  void set_window_size(WindowHandle window, const Rect& outer) override;
+  void centre_window(WindowHandle window) override;
+  Rect window_rect(WindowHandle window) override;
+  Rect client_rect(WindowHandle window) override;
+  Rect work_area() override;
+  void set_focus(WindowHandle window, int control_id) override;
+  void start_timer(WindowHandle window, int timer_id, int interval_ms) override;
+  void stop_timer(WindowHandle window, int timer_id) override;
 
+  // Canvas (win32_canvas.cpp holds the canvas itself).
+  Canvas* canvas(WindowHandle window) override;
+
+  // Controls (win32_controls.cpp).
+  bool create_control(WindowHandle window, const ControlSpec& spec) override;
+  bool control_exists(WindowHandle window, int id) override;
+  std::optional<ControlClass> control_class(WindowHandle window, int id) override;
+  void set_control_rect(WindowHandle window, int id, const Rect& rect) override;
+  Rect control_rect(WindowHandle window, int id) override;
+  void set_control_text(WindowHandle window, int id, const std::string& text) override;
+  std::string control_text(WindowHandle window, int id) override;
+  void set_control_font(WindowHandle window, int id, const FontSpec& font) override;
+  std::optional<FontSpec> control_font(WindowHandle window, int id) override;
+  platform::Button* button(WindowHandle window, int id) override;
+  platform::Edit* edit(WindowHandle window, int id) override;
+  platform::RichEdit* rich_edit(WindowHandle window, int id) override;
+  platform::ListBox* list_box(WindowHandle window, int id) override;
+  platform::ComboBox* combo_box(WindowHandle window, int id) override;
+  platform::ScrollBar* scroll_bar(WindowHandle window, int id) override;
+  platform::ListView* list_view(WindowHandle window, int id) override;
+
+  // Menus (win32_menus.cpp).
+  MenuHandle create_menu() override;
+  MenuHandle create_popup_menu() override;
+  void append_menu_item(MenuHandle menu, int id, const std::string& text) override;
+  void append_submenu(MenuHandle menu, MenuHandle popup, const std::string& text) override;
+  void set_menu(WindowHandle window, MenuHandle menu) override;
+
+  // Dialogs (win32_dialogs.cpp).
   void message_box(WindowHandle owner, const std::string& text, const std::string& caption,
                    unsigned flags) override;
-  bool wait() override;
+  std::string open_file_dialog(WindowHandle owner, const FileDialogSpec& spec) override;
+  std::string save_file_dialog(WindowHandle owner, const FileDialogSpec& spec) override;
+
+  // Host system (win32_host_system.cpp).
   std::uint32_t tick_count() override;
   std::string start_directory() override;
-
+  std::string program_path() override;
   FileHandle open_file_for_reading(const std::string& path) override;
   FileHandle create_file_for_writing(const std::string& path) override;
   bool write_file(FileHandle file, std::string_view bytes) override;
@@ -67,58 +122,14 @@ class Win32Layer final : public WindowLayer {
   bool file_at_end(FileHandle file) override;
   void close_file(FileHandle file) override;
   void close_all_files() override;
-
   std::int64_t file_size(FileHandle file) override;
   bool read_file_at(FileHandle file, std::int64_t offset, std::size_t length, std::string& out) override;
-  std::string program_path() override;
-
-  void set_caption(WindowHandle window, const std::string& caption) override;
-  void set_window_size(WindowHandle window, const Rect& outer) override;
-  void centre_window(WindowHandle window) override;
-  Rect window_rect(WindowHandle window) override;
-  Rect client_rect(WindowHandle window) override;
-  Rect work_area() override;
-  void set_window_colour(WindowHandle window, std::uint32_t colour) override;
-  void set_text_background(WindowHandle window, std::uint32_t colour) override;
-  void set_font(WindowHandle window, int control_id, const FontSpec& font) override;
-  void set_focus(WindowHandle window, int control_id) override;
-
-  void set_pen(WindowHandle window, std::uint32_t colour, int width) override;
-  void move_to(WindowHandle window, int x, int y) override;
-  void line_to(WindowHandle window, int x, int y) override;
-
-  bool create_control(WindowHandle window, const ControlSpec& spec) override;
-  bool control_exists(WindowHandle window, int id) override;
-  void set_control_rect(WindowHandle window, int id, const Rect& rect) override;
-  Rect control_rect(WindowHandle window, int id) override;
-  void set_control_text(WindowHandle window, int id, const std::string& text) override;
-  std::string control_text(WindowHandle window, int id) override;
-  void set_edit_margins(WindowHandle window, int id, int left, int right) override;
-  void set_edit_background(WindowHandle window, int id, std::uint32_t colour) override;
-  void set_edit_text_colour(WindowHandle window, int id, std::uint32_t colour) override;
-  void attach_source_editor(WindowHandle window, int id) override;
-
-  MenuHandle create_menu() override;
-  MenuHandle create_popup_menu() override;
-  void append_menu_item(MenuHandle menu, int id, const std::string& text) override;
-  void append_submenu(MenuHandle menu, MenuHandle popup, const std::string& text) override;
-  void set_menu(WindowHandle window, MenuHandle menu) override;
-
-  void start_timer(WindowHandle window, int timer_id, int interval_ms) override;
-  void stop_timer(WindowHandle window, int timer_id) override;
-
-  std::string open_file_dialog(WindowHandle owner, const FileDialogSpec& spec) override;
-  std::string save_file_dialog(WindowHandle owner, const FileDialogSpec& spec) override;
-
-  void dispatch_pending() override;
 
   // Test side.
   void set_test_hooks(TestHooks hooks) { hooks_ = std::move(hooks); }
   HWND native_window(WindowHandle window) const;
   HWND native_control(WindowHandle window, int id) const;
   HMENU native_menu(MenuHandle menu) const;
-  // The colour at (x, y) of the window's backing bitmap, or CLR_INVALID.
-  COLORREF backing_pixel(WindowHandle window, int x, int y) const;
   // The newest visible top-level window, the one a user would close.
   WindowHandle newest_visible_window() const;
 
@@ -128,42 +139,30 @@ class Win32Layer final : public WindowLayer {
     WindowHandle handle = no_window;
     HWND hwnd = nullptr;
     Handler handler;
-    HDC dc = nullptr;  // memory DC with the backing bitmap selected
-    HBITMAP bitmap = nullptr;
-    HGDIOBJ first_bitmap = nullptr;
-    HGDIOBJ first_pen = nullptr;
-    HGDIOBJ first_font = nullptr;
-    HPEN pen = nullptr;
-    std::vector<HFONT> fonts;  // every font given to the window or its controls
-    COLORREF colour = 0;
-  };
-
-  struct File {
-    HANDLE handle = INVALID_HANDLE_VALUE;
-    bool writable = false;
+    std::unique_ptr<Win32Canvas> canvas;
+    std::map<int, std::unique_ptr<Win32Control>> controls;
   };
 
   static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT on_message(Window& w, HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
-  void create_backing(Window& w);
   void release(WindowHandle handle);
-  void paint(Window& w);
   Window* find(WindowHandle window) const;
+  // The window itself for id 0, else its child with the id.
   HWND control(WindowHandle window, int id) const;
+  Win32Control* control_record(WindowHandle window, int id) const;
   HWND editor();
   void put_editor_text(HWND editor, const std::string& text);
-  std::string window_text(HWND hwnd) const;
-  HFONT make_font(Window& w, const FontSpec& spec);
   std::string run_file_dialog(WindowHandle owner, const FileDialogSpec& spec, bool save);
-
-  FileHandle add_file(HANDLE handle, bool writable);
-  File* file(FileHandle handle);
 
   std::map<WindowHandle, std::unique_ptr<Window>> windows_;
   WindowHandle next_window_ = 1;
   std::map<MenuHandle, HMENU> menus_;
   MenuHandle next_menu_ = 1;
-  std::map<FileHandle, File> files_;
+  struct File {
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    bool writable = false;
+  };
+  FileTable<File> files_;
   HWND attached_editor_ = nullptr;
   HWND own_editor_ = nullptr;
   std::uint64_t source_revision_ = 0;
@@ -181,5 +180,9 @@ class Win32Layer final : public WindowLayer {
   TestHooks hooks_;
   bool quit_seen_ = false;
 };
+
+// The text of a window or control, whole.
+std::string window_text(HWND hwnd);
+Rect rect_of(const RECT& r);
 
 }  // namespace tarn::platform::win32

@@ -1,5 +1,6 @@
-// Text files of the headless layer, on the host's files. They behave as the
-// runner's files do on Windows, so scripts see the same on both layers:
+// The host system of the headless layer: the clock, the program's paths, and
+// text files on the host's files. They behave as the runner's files do on
+// Windows, so scripts see the same on both layers:
 // - a written line is in the file at once: other handles read it, and nothing
 //   waits for a close to reach the disk;
 // - a file open for writing shares only reading, so a second writer of the
@@ -8,6 +9,8 @@
 // - only plain files open: a folder, device or pipe is no text file;
 // - the handle of a closed file is given to the next file opened.
 #include <sys/stat.h>
+
+#include <chrono>
 
 #include "platform/headless/headless_layer.h"
 
@@ -34,25 +37,17 @@ void forget_read_ahead(std::FILE* stream) { std::fseek(stream, 0, SEEK_CUR); }
 
 }  // namespace
 
-// Handles are reused once closed, as the window system's are, so a variable
-// that kept a closed handle would reach the next file opened.
-FileHandle HeadlessLayer::add_file(std::FILE* stream, bool writable) {
-  if (!stream) return no_file;
-  FileHandle handle = 1;
-  for (auto it = files_.begin(); it != files_.end() && it->first == handle; ++it) ++handle;
-  files_[handle] = {stream, writable};
-  return handle;
-}
-
-HeadlessLayer::OpenFile* HeadlessLayer::file(FileHandle handle) {
-  auto it = files_.find(handle);
-  return it == files_.end() ? nullptr : &it->second;
+std::uint32_t HeadlessLayer::tick_count() {
+  using namespace std::chrono;
+  return static_cast<std::uint32_t>(
+      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
 FileHandle HeadlessLayer::open_file_for_reading(const std::string& path) {
   struct stat info {};
   if (path.empty() || what_is(path, info) != PathIs::plain_file) return no_file;
-  return add_file(std::fopen(path.c_str(), "rb"), false);
+  std::FILE* stream = std::fopen(path.c_str(), "rb");
+  return stream ? files_.add({stream, false}) : no_file;
 }
 
 FileHandle HeadlessLayer::create_file_for_writing(const std::string& path) {
@@ -65,8 +60,10 @@ FileHandle HeadlessLayer::create_file_for_writing(const std::string& path) {
       if (f.writable && same_file(f.stream, info)) return no_file;
     }
   }
-  const FileHandle handle = add_file(std::fopen(path.c_str(), "w+b"), true);
-  if (handle == no_file || is == PathIs::missing) return handle;
+  std::FILE* stream = std::fopen(path.c_str(), "w+b");
+  if (!stream) return no_file;
+  const FileHandle handle = files_.add({stream, true});
+  if (is == PathIs::missing) return handle;
   for (const auto& [other, f] : files_) {
     if (other != handle && same_file(f.stream, info)) forget_read_ahead(f.stream);
   }
@@ -74,7 +71,7 @@ FileHandle HeadlessLayer::create_file_for_writing(const std::string& path) {
 }
 
 bool HeadlessLayer::write_file(FileHandle handle, std::string_view bytes) {
-  OpenFile* f = file(handle);
+  OpenFile* f = files_.find(handle);
   if (!f || !f->writable) return false;
   // Writing follows reading on the same stream only after a seek; the flush
   // puts the bytes into the file now rather than at the close.
@@ -85,7 +82,7 @@ bool HeadlessLayer::write_file(FileHandle handle, std::string_view bytes) {
 
 bool HeadlessLayer::read_file_line(FileHandle handle, std::string& line) {
   line.clear();
-  OpenFile* f = file(handle);
+  OpenFile* f = files_.find(handle);
   if (!f) return false;
   std::clearerr(f->stream);
   int c = std::fgetc(f->stream);
@@ -102,7 +99,7 @@ bool HeadlessLayer::read_file_line(FileHandle handle, std::string& line) {
 }
 
 bool HeadlessLayer::file_at_end(FileHandle handle) {
-  OpenFile* f = file(handle);
+  OpenFile* f = files_.find(handle);
   if (!f) return true;
   std::clearerr(f->stream);
   const int c = std::fgetc(f->stream);
@@ -112,15 +109,32 @@ bool HeadlessLayer::file_at_end(FileHandle handle) {
 }
 
 void HeadlessLayer::close_file(FileHandle handle) {
-  auto it = files_.find(handle);
-  if (it == files_.end()) return;
-  std::fclose(it->second.stream);
-  files_.erase(it);
+  OpenFile f;
+  if (files_.remove(handle, f)) std::fclose(f.stream);
 }
 
 void HeadlessLayer::close_all_files() {
-  for (auto& [handle, f] : files_) std::fclose(f.stream);
-  files_.clear();
+  files_.close_all([](OpenFile& f) { std::fclose(f.stream); });
+}
+
+std::int64_t HeadlessLayer::file_size(FileHandle handle) {
+  OpenFile* f = files_.find(handle);
+  if (!f) return -1;
+  const long here = std::ftell(f->stream);
+  if (std::fseek(f->stream, 0, SEEK_END) != 0) return -1;
+  const long size = std::ftell(f->stream);
+  std::fseek(f->stream, here, SEEK_SET);
+  return size;
+}
+
+bool HeadlessLayer::read_file_at(FileHandle handle, std::int64_t offset, std::size_t length, std::string& out) {
+  out.clear();
+  OpenFile* f = files_.find(handle);
+  if (!f || offset < 0 || std::fseek(f->stream, static_cast<long>(offset), SEEK_SET) != 0) return false;
+  out.resize(length);
+  const std::size_t got = std::fread(out.data(), 1, length, f->stream);
+  out.resize(got);
+  return got > 0 || length == 0;
 }
 
 }  // namespace tarn::platform::headless

@@ -1,6 +1,7 @@
-// Text files of the Win32 layer. Lines are read straight from the file (the
-// file position is left just after the line), so a file is always read as it
-// is now, whatever other handles wrote or emptied meanwhile.
+// The host system of the Win32 layer: the tick count, the program's own path,
+// and text files through the Win32 file API. Lines are read straight from the
+// file (the file position is left just after the line), so a file is always
+// read as it is now, whatever other handles wrote or emptied meanwhile.
 #include <algorithm>
 
 #include "platform/win32/win32_layer.h"
@@ -27,36 +28,48 @@ HANDLE plain_file(HANDLE h) {
 
 }  // namespace
 
-// Handles are reused once closed, as the window system's are.
-FileHandle Win32Layer::add_file(HANDLE handle, bool writable) {
-  if (handle == INVALID_HANDLE_VALUE) return no_file;
-  FileHandle id = 1;
-  for (auto it = files_.begin(); it != files_.end() && it->first == id; ++it) ++id;
-  files_[id] = {handle, writable};
-  return id;
+std::uint32_t Win32Layer::tick_count() { return GetTickCount(); }
+
+std::string Win32Layer::program_path() {
+  if (!hooks_.program_path.empty()) return hooks_.program_path;
+  // Long enough for any path the system gives, not the 254 of a fixed field.
+  std::string path(MAX_PATH, '\0');
+  for (;;) {
+    const DWORD n = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (n == 0) return {};
+    if (n < path.size()) {
+      path.resize(n);
+      return path;
+    }
+    if (path.size() >= 32768) return {};
+    path.resize(path.size() * 2);
+  }
 }
 
-Win32Layer::File* Win32Layer::file(FileHandle handle) {
-  auto it = files_.find(handle);
-  return it == files_.end() ? nullptr : &it->second;
+std::string Win32Layer::start_directory() {
+  const std::string path = program_path();
+  const std::size_t slash = path.find_last_of("\\/");
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
 FileHandle Win32Layer::open_file_for_reading(const std::string& path) {
   if (path.empty()) return no_file;
   HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                          FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-  return add_file(plain_file(h), false);
+  h = plain_file(h);
+  return h == INVALID_HANDLE_VALUE ? no_file : files_.add({h, false});
 }
 
 FileHandle Win32Layer::create_file_for_writing(const std::string& path) {
   if (path.empty()) return no_file;
   HANDLE h = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
-  return add_file(plain_file(h), true);
+  h = plain_file(h);
+  return h == INVALID_HANDLE_VALUE ? no_file : files_.add({h, true});
 }
 
 bool Win32Layer::write_file(FileHandle handle, std::string_view bytes) {
-  File* f = file(handle);
+  File* f = files_.find(handle);
   if (!f || !f->writable) return false;
   std::size_t done = 0;
   while (done < bytes.size()) {
@@ -70,7 +83,7 @@ bool Win32Layer::write_file(FileHandle handle, std::string_view bytes) {
 
 bool Win32Layer::read_file_line(FileHandle handle, std::string& line) {
   line.clear();
-  File* f = file(handle);
+  File* f = files_.find(handle);
   if (!f) return false;
   char buffer[read_chunk];
   bool read_any = false;
@@ -102,7 +115,7 @@ bool Win32Layer::read_file_line(FileHandle handle, std::string& line) {
 }
 
 bool Win32Layer::file_at_end(FileHandle handle) {
-  File* f = file(handle);
+  File* f = files_.find(handle);
   if (!f) return true;
   char c = 0;
   DWORD got = 0;
@@ -112,19 +125,16 @@ bool Win32Layer::file_at_end(FileHandle handle) {
 }
 
 void Win32Layer::close_file(FileHandle handle) {
-  auto it = files_.find(handle);
-  if (it == files_.end()) return;
-  CloseHandle(it->second.handle);
-  files_.erase(it);
+  File f;
+  if (files_.remove(handle, f)) CloseHandle(f.handle);
 }
 
 void Win32Layer::close_all_files() {
-  for (auto& [handle, f] : files_) CloseHandle(f.handle);
-  files_.clear();
+  files_.close_all([](File& f) { CloseHandle(f.handle); });
 }
 
 std::int64_t Win32Layer::file_size(FileHandle handle) {
-  File* f = file(handle);
+  File* f = files_.find(handle);
   LARGE_INTEGER size{};
   if (!f || !GetFileSizeEx(f->handle, &size)) return -1;
   return size.QuadPart;
@@ -132,7 +142,7 @@ std::int64_t Win32Layer::file_size(FileHandle handle) {
 
 bool Win32Layer::read_file_at(FileHandle handle, std::int64_t offset, std::size_t length, std::string& out) {
   out.clear();
-  File* f = file(handle);
+  File* f = files_.find(handle);
   LARGE_INTEGER at{};
   at.QuadPart = offset;
   if (!f || offset < 0 || !SetFilePointerEx(f->handle, at, nullptr, FILE_BEGIN)) return false;

@@ -1,0 +1,123 @@
+// Child controls of a window, addressed by the window and their id (100 up
+// for a script's, small ids for the host's). Operations every class takes go
+// by id here; what only one class does is an object of that class, found by
+// window and id, null for a missing id or one of another class, so that a
+// caller gives the neutral answer Win32 gives there (LB_ERR, 0, empty text).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/layer_types.h"
+
+namespace tarn::platform {
+
+// The Win32 classes the layer creates controls of.
+enum class ControlClass { button, edit, rich_edit, static_box, list_box, combo_box, scroll_bar, list_view };
+
+// The class name the window system gives the class (upper case but for the
+// list view, as Win32 spells them).
+const char* class_name_of(ControlClass kind);
+
+struct ControlSpec {
+  ControlClass kind = ControlClass::rich_edit;
+  int id = 0;
+  Rect rect;
+  std::uint32_t style = 0;  // Win32 style bits beyond child and visible
+  std::string text;
+  std::uint32_t ex_style = 0;
+};
+
+// BUTTON: push buttons, check boxes, radio buttons.
+class Button {
+ public:
+  virtual ~Button() = default;
+  // 0 unchecked, 1 checked, 2 indeterminate (check_state in win32_values.h);
+  // a push button is unchecked.
+  virtual int check_state() = 0;
+};
+
+// EDIT, and RICHEDIT, which takes the edit messages too.
+class Edit {
+ public:
+  virtual ~Edit() = default;
+  struct Margins {
+    int left = 0;
+    int right = 0;
+    bool operator==(const Margins&) const = default;
+  };
+  // The blank room inside the control's left and right edges, in pixels.
+  virtual void set_margins(int left, int right) = 0;
+  virtual Margins margins() = 0;
+};
+
+// RICHEDIT (riched32): the colours are its own, not the parent's to give.
+// A rich edit is an Edit too (edit() finds it).
+class RichEdit {
+ public:
+  virtual ~RichEdit() = default;
+  // The colour behind the text.
+  virtual void set_background(std::uint32_t colour) = 0;
+  virtual std::uint32_t background() = 0;
+  // The colour of all text, now and typed later.
+  virtual void set_text_colour(std::uint32_t colour) = 0;
+  virtual std::uint32_t text_colour() = 0;
+};
+
+// LISTBOX.
+class ListBox {
+ public:
+  virtual ~ListBox() = default;
+};
+
+// COMBOBOX.
+class ComboBox {
+ public:
+  virtual ~ComboBox() = default;
+};
+
+// SCROLLBAR (a control; the window's own bars are the window's).
+class ScrollBar {
+ public:
+  virtual ~ScrollBar() = default;
+};
+
+// SysListView32 in report view.
+class ListView {
+ public:
+  virtual ~ListView() = default;
+};
+
+class Controls {
+ public:
+  virtual ~Controls() = default;
+
+  // A visible child with an empty text but spec.text; false when the window
+  // is not open, the id is taken (nothing is created then) or creation fails.
+  virtual bool create_control(WindowHandle window, const ControlSpec& spec) = 0;
+  virtual bool control_exists(WindowHandle window, int id) = 0;
+  // The class of the control with the id; none when there is none.
+  virtual std::optional<ControlClass> control_class(WindowHandle window, int id) = 0;
+  // In the client coordinates of the window.
+  virtual void set_control_rect(WindowHandle window, int id, const Rect& rect) = 0;
+  virtual Rect control_rect(WindowHandle window, int id) = 0;
+  virtual void set_control_text(WindowHandle window, int id, const std::string& text) = 0;
+  // The whole text; empty text for a missing id.
+  virtual std::string control_text(WindowHandle window, int id) = 0;
+  // The control redraws in the font; the font it had before is released.
+  virtual void set_control_font(WindowHandle window, int id, const FontSpec& font) = 0;
+  // The font set last; none while the control keeps the system's font.
+  virtual std::optional<FontSpec> control_font(WindowHandle window, int id) = 0;
+
+  // The object of one class; null for a missing id or another class.
+  virtual Button* button(WindowHandle window, int id) = 0;
+  virtual Edit* edit(WindowHandle window, int id) = 0;  // EDIT and RICHEDIT
+  virtual RichEdit* rich_edit(WindowHandle window, int id) = 0;
+  virtual ListBox* list_box(WindowHandle window, int id) = 0;
+  virtual ComboBox* combo_box(WindowHandle window, int id) = 0;
+  virtual ScrollBar* scroll_bar(WindowHandle window, int id) = 0;
+  virtual ListView* list_view(WindowHandle window, int id) = 0;
+};
+
+}  // namespace tarn::platform

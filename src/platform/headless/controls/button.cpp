@@ -1,0 +1,34 @@
+#include "platform/headless/controls/button.h"
+
+#include "platform/win32_values.h"
+
+namespace tarn::platform::headless {
+
+bool ButtonControl::is_check_box() const {
+  return (style() & button_style::type_mask) == button_style::auto_check_box;
+}
+
+bool ButtonControl::is_radio_button() const {
+  return (style() & button_style::type_mask) == button_style::auto_radio_button;
+}
+
+// As an auto button answers a click: a check box toggles, a radio button is
+// checked and the window's other auto radio buttons are cleared; then every
+// button tells its window it was clicked.
+void ButtonControl::click(ControlHost& host) {
+  host.focus(id());
+  if (is_check_box()) {
+    check_ = check_ == check_state::checked ? check_state::unchecked : check_state::checked;
+  } else if (is_radio_button()) {
+    for (Control* other : host.siblings()) {
+      auto* b = dynamic_cast<ButtonControl*>(other);
+      if (b && b != this && b->is_radio_button()) b->check_ = check_state::unchecked;
+    }
+    check_ = check_state::checked;
+  }
+  host.notify(id(), notify_code::clicked);
+}
+
+std::uint32_t ButtonControl::face_colour() const { return system_colour::button_face; }
+
+}  // namespace tarn::platform::headless

@@ -1,0 +1,25 @@
+// BUTTON: push buttons (also drawn by the layer), check boxes and radio buttons.
+#pragma once
+
+#include "platform/headless/controls/control.h"
+
+namespace tarn::platform::headless {
+
+class ButtonControl final : public Control, public platform::Button {
+ public:
+  using Control::Control;
+  platform::Button* as_button() override { return this; }
+
+  int check_state() override { return check_; }
+  void set_check_state(int state) { check_ = state; }
+  bool is_check_box() const;
+  bool is_radio_button() const;
+
+  void click(ControlHost& host) override;
+  std::uint32_t face_colour() const override;
+
+ private:
+  int check_ = 0;
+};
+
+}  // namespace tarn::platform::headless

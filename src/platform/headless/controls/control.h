@@ -1,0 +1,81 @@
+// A child control of a headless window: one class per Win32 class on this
+// base. Each answers its class operations (through the interface object of
+// its class), the user's input with the notifications Windows sends for it,
+// and paints itself into the window's picture.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/headless/bitmap.h"
+
+namespace tarn::platform::headless {
+
+class Control;
+
+// What a control reaches of its window while it answers the user.
+class ControlHost {
+ public:
+  virtual ~ControlHost() = default;
+  // A control notification (WM_COMMAND) from the control to its window.
+  virtual void notify(int control_id, int code) = 0;
+  virtual void focus(int control_id) = 0;
+  // The window's controls in creation order, for groups of radio buttons.
+  virtual std::vector<Control*> siblings() = 0;
+};
+
+class Control {
+ public:
+  explicit Control(const ControlSpec& spec) : spec_(spec) {}
+  virtual ~Control() = default;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  ControlClass kind() const { return spec_.kind; }
+  int id() const { return spec_.id; }
+  std::uint32_t style() const { return spec_.style; }
+  std::uint32_t ex_style() const { return spec_.ex_style; }
+  const Rect& rect() const { return spec_.rect; }
+  void set_rect(const Rect& r) { spec_.rect = r; }
+
+  virtual const std::string& text() const { return spec_.text; }
+  virtual void set_text(const std::string& text) { spec_.text = text; }
+  const std::optional<FontSpec>& font() const { return font_; }
+  void set_font(const FontSpec& font) { font_ = font; }
+
+  // The interface object of the control's class; null for other classes.
+  virtual platform::Button* as_button() { return nullptr; }
+  virtual platform::Edit* as_edit() { return nullptr; }
+  virtual platform::RichEdit* as_rich_edit() { return nullptr; }
+  virtual platform::ListBox* as_list_box() { return nullptr; }
+  virtual platform::ComboBox* as_combo_box() { return nullptr; }
+  virtual platform::ScrollBar* as_scroll_bar() { return nullptr; }
+  virtual platform::ListView* as_list_view() { return nullptr; }
+
+  // The user clicks the control: it takes the focus; classes that answer a
+  // click with a notification send it.
+  virtual void click(ControlHost& host) { host.focus(id()); }
+  // The user types text into it (after a click); false when the class takes
+  // no typing.
+  virtual bool type_text(ControlHost&, std::string_view) { return false; }
+  // The user chooses these rows; false when the class has no rows.
+  virtual bool select(ControlHost&, const std::vector<int>&) { return false; }
+
+  // The colour the control's face is painted in.
+  virtual std::uint32_t face_colour() const;
+  // Paints the control into its window's picture (client coordinates).
+  virtual void paint(Bitmap& picture) const { picture.fill(rect(), face_colour()); }
+
+ private:
+  ControlSpec spec_;
+  std::optional<FontSpec> font_;
+};
+
+std::unique_ptr<Control> make_control(const ControlSpec& spec);
+
+}  // namespace tarn::platform::headless

@@ -1,0 +1,26 @@
+// RICHEDIT: an edit box that keeps its own colours.
+#pragma once
+
+#include "platform/headless/controls/edit.h"
+#include "platform/win32_values.h"
+
+namespace tarn::platform::headless {
+
+class RichEditControl final : public EditControl, public platform::RichEdit {
+ public:
+  using EditControl::EditControl;
+  platform::RichEdit* as_rich_edit() override { return this; }
+
+  void set_background(std::uint32_t colour) override { background_ = colour; }
+  std::uint32_t background() override { return background_; }
+  void set_text_colour(std::uint32_t colour) override { text_colour_ = colour; }
+  std::uint32_t text_colour() override { return text_colour_; }
+
+  std::uint32_t face_colour() const override { return background_; }
+
+ private:
+  std::uint32_t background_ = system_colour::window;
+  std::uint32_t text_colour_ = system_colour::window_text;
+};
+
+}  // namespace tarn::platform::headless

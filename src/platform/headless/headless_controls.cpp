@@ -1,0 +1,96 @@
+// Controls of the headless layer: the operations by id, and the lookup of a
+// control's class object. What each class does is in controls/.
+#include "platform/headless/headless_layer.h"
+
+namespace tarn::platform::headless {
+
+Control* HeadlessLayer::find_control(WindowHandle window, int id) {
+  HeadlessWindow* w = find(window);
+  return w ? w->control(id) : nullptr;
+}
+
+bool HeadlessLayer::create_control(WindowHandle window, const ControlSpec& spec) {
+  HeadlessWindow* w = find(window);
+  if (!w || w->control(spec.id)) return false;
+  w->controls.push_back(make_control(spec));
+  return true;
+}
+
+bool HeadlessLayer::control_exists(WindowHandle window, int id) { return find_control(window, id) != nullptr; }
+
+std::optional<ControlClass> HeadlessLayer::control_class(WindowHandle window, int id) {
+  const Control* c = find_control(window, id);
+  if (!c) return std::nullopt;
+  return c->kind();
+}
+
+void HeadlessLayer::set_control_rect(WindowHandle window, int id, const Rect& rect) {
+  if (Control* c = find_control(window, id)) c->set_rect(rect);
+}
+
+Rect HeadlessLayer::control_rect(WindowHandle window, int id) {
+  const Control* c = find_control(window, id);
+  return c ? c->rect() : Rect{};
+}
+
+void HeadlessLayer::set_control_text(WindowHandle window, int id, const std::string& text) {
+  Control* c = find_control(window, id);
+  if (!c) return;
+  if (is_source_editor(window, id)) {
+    set_source_text(text);
+  } else {
+    c->set_text(text);
+  }
+}
+
+std::string HeadlessLayer::control_text(WindowHandle window, int id) {
+  const Control* c = find_control(window, id);
+  if (!c) return {};
+  return is_source_editor(window, id) ? source_text() : c->text();
+}
+
+void HeadlessLayer::set_control_font(WindowHandle window, int id, const FontSpec& font) {
+  if (Control* c = find_control(window, id)) c->set_font(font);
+}
+
+std::optional<FontSpec> HeadlessLayer::control_font(WindowHandle window, int id) {
+  const Control* c = find_control(window, id);
+  return c ? c->font() : std::nullopt;
+}
+
+platform::Button* HeadlessLayer::button(WindowHandle window, int id) {
+  Control* c = find_control(window, id);
+  return c ? c->as_button() : nullptr;
+}
+
+platform::Edit* HeadlessLayer::edit(WindowHandle window, int id) {
+  Control* c = find_control(window, id);
+  return c ? c->as_edit() : nullptr;
+}
+
+platform::RichEdit* HeadlessLayer::rich_edit(WindowHandle window, int id) {
+  Control* c = find_control(window, id);
+  return c ? c->as_rich_edit() : nullptr;
+}
+
+platform::ListBox* HeadlessLayer::list_box(WindowHandle window, int id) {
+  Control* c = find_control(window, id);
+  return c ? c->as_list_box() : nullptr;
+}
+
+platform::ComboBox* HeadlessLayer::combo_box(WindowHandle window, int id) {
+  Control* c = find_control(window, id);
+  return c ? c->as_combo_box() : nullptr;
+}
+
+platform::ScrollBar* HeadlessLayer::scroll_bar(WindowHandle window, int id) {
+  Control* c = find_control(window, id);
+  return c ? c->as_scroll_bar() : nullptr;
+}
+
+platform::ListView* HeadlessLayer::list_view(WindowHandle window, int id) {
+  Control* c = find_control(window, id);
+  return c ? c->as_list_view() : nullptr;
+}
+
+}  // namespace tarn::platform::headless

@@ -1,0 +1,215 @@
+// Controls of the Win32 layer: the operations by id, and the class objects.
+#include "platform/win32/win32_controls.h"
+
+#include <richedit.h>
+
+#include <algorithm>
+
+#include "platform/win32/win32_canvas.h"
+#include "platform/win32/win32_layer.h"
+
+namespace tarn::platform::win32 {
+
+Win32Control::~Win32Control() {
+  if (font_) DeleteObject(font_);
+}
+
+void Win32Control::set_font(const FontSpec& spec) {
+  HFONT f = make_font(spec);
+  if (!f) return;
+  SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(f), TRUE);
+  if (font_) DeleteObject(font_);
+  font_ = f;
+}
+
+std::optional<FontSpec> Win32Control::font() const {
+  if (!font_) return std::nullopt;
+  return spec_of_font(reinterpret_cast<HFONT>(SendMessageA(hwnd_, WM_GETFONT, 0, 0)));
+}
+
+std::unique_ptr<Win32Control> make_control_record(HWND hwnd, ControlClass kind) {
+  switch (kind) {
+    case ControlClass::button: return std::make_unique<Win32Button>(hwnd, kind);
+    case ControlClass::edit: return std::make_unique<Win32Edit>(hwnd, kind);
+    case ControlClass::rich_edit: return std::make_unique<Win32RichEdit>(hwnd, kind);
+    case ControlClass::list_box: return std::make_unique<Win32ListBox>(hwnd, kind);
+    case ControlClass::combo_box: return std::make_unique<Win32ComboBox>(hwnd, kind);
+    case ControlClass::scroll_bar: return std::make_unique<Win32ScrollBar>(hwnd, kind);
+    case ControlClass::list_view: return std::make_unique<Win32ListView>(hwnd, kind);
+    case ControlClass::static_box: break;
+  }
+  return std::make_unique<Win32Control>(hwnd, kind);
+}
+
+int Win32Button::check_state() { return static_cast<int>(SendMessageA(hwnd(), BM_GETCHECK, 0, 0)); }
+
+void Win32Edit::set_margins(int left, int right) {
+  SendMessageA(hwnd(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(left, right));
+}
+
+Edit::Margins Win32Edit::margins() {
+  const LRESULT m = SendMessageA(hwnd(), EM_GETMARGINS, 0, 0);
+  return {LOWORD(m), HIWORD(m)};
+}
+
+Win32RichEdit::Win32RichEdit(HWND hwnd, ControlClass kind)
+    : Win32Edit(hwnd, kind), background_(GetSysColor(COLOR_WINDOW)) {}
+
+void Win32RichEdit::set_background(std::uint32_t colour) {
+  SendMessageA(hwnd(), EM_SETBKGNDCOLOR, 0, colour);
+  background_ = colour;
+}
+
+void Win32RichEdit::set_text_colour(std::uint32_t colour) {
+  CHARFORMATA format{};
+  format.cbSize = sizeof format;
+  format.dwMask = CFM_COLOR;
+  format.crTextColor = colour;
+  // The default format, for text put in later, and the text there is now.
+  SendMessageA(hwnd(), EM_SETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+  SendMessageA(hwnd(), EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
+}
+
+namespace {
+
+CHARFORMATA default_format(HWND hwnd) {
+  CHARFORMATA format{};
+  format.cbSize = sizeof format;
+  SendMessageA(hwnd, EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+  return format;
+}
+
+}  // namespace
+
+std::uint32_t Win32RichEdit::text_colour() {
+  const CHARFORMATA format = default_format(hwnd());
+  if (format.dwEffects & CFE_AUTOCOLOR) return GetSysColor(COLOR_WINDOWTEXT);
+  return format.crTextColor;
+}
+
+// The height of a character format is in twentieths of a point.
+std::optional<FontSpec> Win32RichEdit::font() const {
+  if (!has_own_font()) return std::nullopt;
+  const CHARFORMATA format = default_format(hwnd());
+  FontSpec spec;
+  spec.face = format.szFaceName;
+  spec.points = static_cast<int>((format.yHeight + 10) / 20);
+  spec.weight = (format.dwEffects & CFE_BOLD) ? FW_BOLD : FW_NORMAL;
+  spec.style = ((format.dwEffects & CFE_ITALIC) ? font_style::italic : 0u) |
+               ((format.dwEffects & CFE_UNDERLINE) ? font_style::underline : 0u) |
+               ((format.dwEffects & CFE_STRIKEOUT) ? font_style::strikeout : 0u);
+  return spec;
+}
+
+// The layer's operations on controls.
+
+HWND Win32Layer::control(WindowHandle window, int id) const {
+  const Window* w = find(window);
+  if (!w || !w->hwnd) return nullptr;
+  return id == 0 ? w->hwnd : GetDlgItem(w->hwnd, id);
+}
+
+Win32Control* Win32Layer::control_record(WindowHandle window, int id) const {
+  const Window* w = find(window);
+  if (!w) return nullptr;
+  auto it = w->controls.find(id);
+  if (it == w->controls.end() || !IsWindow(it->second->hwnd())) return nullptr;
+  return it->second.get();
+}
+
+bool Win32Layer::create_control(WindowHandle window, const ControlSpec& spec) {
+  Window* w = find(window);
+  if (!w || GetDlgItem(w->hwnd, spec.id)) return false;
+  HWND child = CreateWindowExA(spec.ex_style, class_name_of(spec.kind), spec.text.c_str(),
+                               WS_CHILD | WS_VISIBLE | spec.style, spec.rect.x, spec.rect.y,
+                               std::max(spec.rect.width, 0), std::max(spec.rect.height, 0), w->hwnd,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), GetModuleHandleA(nullptr),
+                               nullptr);
+  if (!child) return false;
+  w->controls[spec.id] = make_control_record(child, spec.kind);
+  return true;
+}
+
+bool Win32Layer::control_exists(WindowHandle window, int id) { return id != 0 && control(window, id) != nullptr; }
+
+std::optional<ControlClass> Win32Layer::control_class(WindowHandle window, int id) {
+  const Win32Control* c = control_record(window, id);
+  if (!c) return std::nullopt;
+  return c->kind();
+}
+
+void Win32Layer::set_control_rect(WindowHandle window, int id, const Rect& rect) {
+  if (id == 0) return;
+  if (HWND c = control(window, id)) {
+    MoveWindow(c, rect.x, rect.y, std::max(rect.width, 0), std::max(rect.height, 0), TRUE);
+  }
+}
+
+Rect Win32Layer::control_rect(WindowHandle window, int id) {
+  HWND c = id == 0 ? nullptr : control(window, id);
+  RECT r{};
+  if (!c || !GetWindowRect(c, &r)) return {};
+  MapWindowPoints(HWND_DESKTOP, GetParent(c), reinterpret_cast<POINT*>(&r), 2);
+  return rect_of(r);
+}
+
+void Win32Layer::set_control_text(WindowHandle window, int id, const std::string& text) {
+  HWND c = id == 0 ? nullptr : control(window, id);
+  if (!c) return;
+  if (c == attached_editor_) {
+    put_editor_text(c, text);
+  } else {
+    SetWindowTextA(c, text.c_str());
+  }
+}
+
+std::string Win32Layer::control_text(WindowHandle window, int id) {
+  HWND c = id == 0 ? nullptr : control(window, id);
+  return c ? window_text(c) : std::string();
+}
+
+void Win32Layer::set_control_font(WindowHandle window, int id, const FontSpec& font) {
+  if (Win32Control* c = control_record(window, id)) c->set_font(font);
+}
+
+std::optional<FontSpec> Win32Layer::control_font(WindowHandle window, int id) {
+  const Win32Control* c = control_record(window, id);
+  return c ? c->font() : std::nullopt;
+}
+
+platform::Button* Win32Layer::button(WindowHandle window, int id) {
+  Win32Control* c = control_record(window, id);
+  return c ? c->as_button() : nullptr;
+}
+
+platform::Edit* Win32Layer::edit(WindowHandle window, int id) {
+  Win32Control* c = control_record(window, id);
+  return c ? c->as_edit() : nullptr;
+}
+
+platform::RichEdit* Win32Layer::rich_edit(WindowHandle window, int id) {
+  Win32Control* c = control_record(window, id);
+  return c ? c->as_rich_edit() : nullptr;
+}
+
+platform::ListBox* Win32Layer::list_box(WindowHandle window, int id) {
+  Win32Control* c = control_record(window, id);
+  return c ? c->as_list_box() : nullptr;
+}
+
+platform::ComboBox* Win32Layer::combo_box(WindowHandle window, int id) {
+  Win32Control* c = control_record(window, id);
+  return c ? c->as_combo_box() : nullptr;
+}
+
+platform::ScrollBar* Win32Layer::scroll_bar(WindowHandle window, int id) {
+  Win32Control* c = control_record(window, id);
+  return c ? c->as_scroll_bar() : nullptr;
+}
+
+platform::ListView* Win32Layer::list_view(WindowHandle window, int id) {
+  Win32Control* c = control_record(window, id);
+  return c ? c->as_list_view() : nullptr;
+}
+
+}  // namespace tarn::platform::win32

@@ -1,0 +1,105 @@
+// Controls of the Win32 layer: a record per control the layer created (its
+// class, and the font it gave it), and the class objects, which send the
+// class's messages to the control.
+#pragma once
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+
+#include <memory>
+#include <optional>
+
+#include "platform/controls.h"
+
+namespace tarn::platform::win32 {
+
+class Win32Control {
+ public:
+  Win32Control(HWND hwnd, ControlClass kind) : hwnd_(hwnd), kind_(kind) {}
+  virtual ~Win32Control();
+  Win32Control(const Win32Control&) = delete;
+  Win32Control& operator=(const Win32Control&) = delete;
+
+  HWND hwnd() const { return hwnd_; }
+  ControlClass kind() const { return kind_; }
+  // The control redraws in the font, and the font it had is released.
+  void set_font(const FontSpec& spec);
+  virtual std::optional<FontSpec> font() const;
+
+  virtual platform::Button* as_button() { return nullptr; }
+  virtual platform::Edit* as_edit() { return nullptr; }
+  virtual platform::RichEdit* as_rich_edit() { return nullptr; }
+  virtual platform::ListBox* as_list_box() { return nullptr; }
+  virtual platform::ComboBox* as_combo_box() { return nullptr; }
+  virtual platform::ScrollBar* as_scroll_bar() { return nullptr; }
+  virtual platform::ListView* as_list_view() { return nullptr; }
+
+ protected:
+  bool has_own_font() const { return font_ != nullptr; }
+
+ private:
+  HWND hwnd_;
+  ControlClass kind_;
+  HFONT font_ = nullptr;
+};
+
+std::unique_ptr<Win32Control> make_control_record(HWND hwnd, ControlClass kind);
+
+class Win32Button final : public Win32Control, public platform::Button {
+ public:
+  using Win32Control::Win32Control;
+  platform::Button* as_button() override { return this; }
+  int check_state() override;
+};
+
+class Win32Edit : public Win32Control, public platform::Edit {
+ public:
+  using Win32Control::Win32Control;
+  platform::Edit* as_edit() override { return this; }
+  void set_margins(int left, int right) override;
+  Margins margins() override;
+};
+
+class Win32RichEdit final : public Win32Edit, public platform::RichEdit {
+ public:
+  Win32RichEdit(HWND hwnd, ControlClass kind);
+  platform::RichEdit* as_rich_edit() override { return this; }
+  void set_background(std::uint32_t colour) override;
+  // The control keeps no way to ask it, so the layer keeps what it set.
+  std::uint32_t background() override { return background_; }
+  void set_text_colour(std::uint32_t colour) override;
+  std::uint32_t text_colour() override;
+  // What the control draws its text in: its default character format.
+  std::optional<FontSpec> font() const override;
+
+ private:
+  std::uint32_t background_;
+};
+
+class Win32ListBox final : public Win32Control, public platform::ListBox {
+ public:
+  using Win32Control::Win32Control;
+  platform::ListBox* as_list_box() override { return this; }
+};
+
+class Win32ComboBox final : public Win32Control, public platform::ComboBox {
+ public:
+  using Win32Control::Win32Control;
+  platform::ComboBox* as_combo_box() override { return this; }
+};
+
+class Win32ScrollBar final : public Win32Control, public platform::ScrollBar {
+ public:
+  using Win32Control::Win32Control;
+  platform::ScrollBar* as_scroll_bar() override { return this; }
+};
+
+class Win32ListView final : public Win32Control, public platform::ListView {
+ public:
+  using Win32Control::Win32Control;
+  platform::ListView* as_list_view() override { return this; }
+};
+
+}  // namespace tarn::platform::win32
