@@ -53,8 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                           "GETSTRING 101 0 t$\n" + show_text + "GETSTRING 101 1 t$\n" + show_text +
                           "GETSTRING 101 2 t$\n" + show_text,
                    {"[v] apple", "[v] fig", "[v] pear"}},
-        WindowCase{"plain_list_keeps_the_order_of_adding",
-                   form + "ADDSTRING 100 \"pear\"\nADDSTRING 100 \"apple\"\nGETSTRING 100 1 t$\n" + show_text,
+        WindowCase{"combo_box_keeps_the_order_of_adding",
+                   form + "ADDSTRING 102 \"pear\"\nADDSTRING 102 \"apple\"\nGETSTRING 102 1 t$\n" + show_text,
                    {"[v] apple"}},
         WindowCase{"combo_box_items",
                    form + "ADDSTRING 102 \"one\"\nADDSTRING 102 \"two\"\nGETSTRING 102 1 t$\n" + show_text +
@@ -174,7 +174,7 @@ TEST(Lists, SelectionsMadeByTheUserAreRead) {
 
 TEST(Lists, CheckStatesAndEditLines) {
   Form f;
-  f.s.layer.button(f.window(), 104)->set_check(1);
+  f.s.layer.button(f.window(), 104)->set_check_state(1);
   f.s.layer.set_control_text(f.window(), 105, "first\r\nsecond\r\n");
   f.s.layer.set_control_text(f.window(), 108, "single");
   f.s.run_lines("GETSTATE 104 n\nGETLINECOUNT 105 i\nGETLINE 105 1 s$\nGETLINE 108 0 t$");
@@ -182,7 +182,17 @@ TEST(Lists, CheckStatesAndEditLines) {
   EXPECT_EQ(f.number("i"), 3) << "the line after the last CR LF counts";
   EXPECT_EQ(f.text("s$"), "second");
   EXPECT_EQ(f.text("t$"), "single");
-  f.s.run_lines("GETLINE 105 2 s$");
+  f.s.run_lines("GETLINE 105 2 s$\nGETLINE 108 3 t$");
+  EXPECT_EQ(f.text("s$"), "");
+  EXPECT_EQ(f.text("t$"), "single") << "a single-line edit has its one line at every index";
+
+  // A rich edit gives each line with its break, and ends its last one too.
+  f.s.layer.set_control_text(f.window(), 106, "first\r\nsecond");
+  f.s.run_lines("GETLINECOUNT 106 i\nGETLINE 106 0 s$\nGETLINE 106 1 t$");
+  EXPECT_EQ(f.number("i"), 2);
+  EXPECT_EQ(f.text("s$"), "first\r\n");
+  EXPECT_EQ(f.text("t$"), "second\r\n");
+  f.s.run_lines("GETLINE 106 2 s$");
   EXPECT_EQ(f.text("s$"), "");
 }
 

@@ -93,4 +93,10 @@ platform::ListView* HeadlessLayer::list_view(WindowHandle window, int id) {
   return c ? c->as_list_view() : nullptr;
 }
 
+platform::ScrollBar* HeadlessLayer::window_scroll_bar(WindowHandle window, Bar bar) {
+  HeadlessWindow* w = find(window);
+  if (!w) return nullptr;
+  return bar == Bar::horizontal ? &w->horizontal_bar : &w->vertical_bar;
+}
+
 }  // namespace tarn::platform::headless

@@ -29,6 +29,11 @@ void ButtonControl::click(ControlHost& host) {
   host.notify(id(), notify_code::clicked);
 }
 
+void ButtonControl::set_check_state(int state) {
+  const int most = (is_check_box() || is_radio_button()) ? check_state::checked : check_state::unchecked;
+  check_ = state < check_state::unchecked ? check_state::unchecked : state > most ? most : state;
+}
+
 std::uint32_t ButtonControl::face_colour() const { return system_colour::button_face; }
 
 }  // namespace tarn::platform::headless
