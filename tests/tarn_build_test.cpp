@@ -17,8 +17,7 @@ namespace fs = std::filesystem;
 class TarnBuild : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("tarn_build_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir = tarn::test::test_directory("tarn_build_");
     fs::remove_all(dir);
     fs::create_directories(dir);
     runner = path("ScriptRunner.exe");

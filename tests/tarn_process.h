@@ -1,10 +1,13 @@
 // Runs the tarn program built beside the tests, as a user would.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace tarn::test {
@@ -13,6 +16,14 @@ struct Outcome {
   int status = -1;
   std::string output;  // standard output and standard error together
 };
+
+// A directory of the running test's own: test runs of several builds (or
+// checkouts) at once must not share, or empty, each other's files.
+inline std::filesystem::path test_directory(const std::string& prefix) {
+  return std::filesystem::temp_directory_path() /
+         (prefix + std::to_string(::getpid()) + "_" +
+          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+}
 
 inline Outcome run_command(const std::string& command) {
   Outcome o;

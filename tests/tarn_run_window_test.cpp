@@ -23,8 +23,7 @@ std::uint32_t big_endian32(const std::string& b, std::size_t at) {
 class TarnRunWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("tarn_run_window_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir = tarn::test::test_directory("tarn_run_window_");
     fs::create_directories(dir);
   }
   void TearDown() override { fs::remove_all(dir); }
