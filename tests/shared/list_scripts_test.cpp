@@ -156,11 +156,19 @@ class Form {
   float number(const char* name) { return *s.machine.vars.number(name); }
   std::string text(const char* name) { return *s.machine.vars.string(name); }
   platform::WindowHandle window() { return s.machine.script_window.window; }
+  // Every control of the form is there, so a test may use its objects.
+  bool ready() {
+    for (int id = 100; id <= 108; ++id) {
+      if (!s.layer.control_exists(window(), id)) return false;
+    }
+    return true;
+  }
   Session s;
 };
 
 TEST(Lists, SelectionsMadeByTheUserAreRead) {
   Form f;
+  ASSERT_TRUE(f.ready());
   f.s.run_lines("ADDSTRING 100 \"a\"\nADDSTRING 100 \"b\"\nADDSTRING 102 \"x\"\nADDSTRING 102 \"y\"");
   f.s.layer.list_box(f.window(), 100)->select(1);
   f.s.layer.combo_box(f.window(), 102)->select(0);
@@ -174,6 +182,7 @@ TEST(Lists, SelectionsMadeByTheUserAreRead) {
 
 TEST(Lists, CheckStatesAndEditLines) {
   Form f;
+  ASSERT_TRUE(f.ready());
   f.s.layer.button(f.window(), 104)->set_check_state(1);
   f.s.layer.set_control_text(f.window(), 105, "first\r\nsecond\r\n");
   f.s.layer.set_control_text(f.window(), 108, "single");
@@ -198,6 +207,7 @@ TEST(Lists, CheckStatesAndEditLines) {
 
 TEST(Lists, LongItemsAndLinesAreCutToAStringVariable) {
   Form f;
+  ASSERT_TRUE(f.ready());
   const std::string long_text(300, 'q');
   f.s.layer.list_box(f.window(), 100)->add_item(long_text);
   f.s.layer.set_control_text(f.window(), 105, long_text);
@@ -208,6 +218,7 @@ TEST(Lists, LongItemsAndLinesAreCutToAStringVariable) {
 
 TEST(Lists, ScrollRangesAndPositionsAtAndBeyondTheirEnds) {
   Form f;
+  ASSERT_TRUE(f.ready());
   f.s.run_lines("SETSCROLLRANGE 103 10 90");
   platform::ScrollBar* bar = f.s.layer.scroll_bar(f.window(), 103);
   ASSERT_NE(bar, nullptr);
@@ -230,6 +241,7 @@ TEST(Lists, ScrollRangesAndPositionsAtAndBeyondTheirEnds) {
 
 TEST(Lists, WindowBarsKeepTheirPosition) {
   Form f;
+  ASSERT_TRUE(f.ready());
   platform::ScrollBar* bar = f.s.layer.window_scroll_bar(f.window(), platform::Bar::vertical);
   ASSERT_NE(bar, nullptr);
   f.s.run_lines("SETSCROLLRANGE -2 0 100");
@@ -246,6 +258,7 @@ TEST(Lists, WindowBarsKeepTheirPosition) {
 
 TEST(Lists, AreaSizeIsTheClientArea) {
   Form f;
+  ASSERT_TRUE(f.ready());
   f.s.run_lines("n = 9\nid = 9\nGETAREASIZE n id lo hi");
   const platform::Rect client = f.s.layer.client_rect(f.window());
   EXPECT_EQ(f.number("n"), 0);

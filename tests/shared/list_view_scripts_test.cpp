@@ -88,11 +88,13 @@ class Grid {
   ~Grid() { s.close_by_user(); }
   platform::ListView& view() { return *s.layer.list_view(s.machine.script_window.window, 100); }
   float number(const char* name) { return *s.machine.vars.number(name); }
+  bool ready() { return s.layer.list_view(s.machine.script_window.window, 100) != nullptr; }
   Session s;
 };
 
 TEST(ListViews, ColumnsAreAsWideAsTheirTitlesAndTwoX) {
   Grid g;
+  ASSERT_TRUE(g.ready());
   const int xx = g.view().string_width("XX");
   EXPECT_GT(xx, 4);
   ASSERT_EQ(g.view().column_count(), 3);
@@ -106,6 +108,7 @@ TEST(ListViews, ColumnsAreAsWideAsTheirTitlesAndTwoX) {
 
 TEST(ListViews, ColumnWidthsAreSetInWholePixels) {
   Grid g;
+  ASSERT_TRUE(g.ready());
   g.s.run_lines("w = 80.9\nLVCOLUMNHSIZE 100 1 w\nLVCOLUMNHSIZE 100 2 35");
   EXPECT_EQ(g.view().column(1).width, 80);
   EXPECT_EQ(g.view().column(2).width, 35);
@@ -113,6 +116,7 @@ TEST(ListViews, ColumnWidthsAreSetInWholePixels) {
 
 TEST(ListViews, TheLowestSelectedRowIsRead) {
   Grid g;
+  ASSERT_TRUE(g.ready());
   g.s.run_lines("s$ = \"third\"\nADDLVITEM 100 2 s$\ns$ = \"fourth\"\nADDLVITEM 100 3 s$");
   g.view().select_rows({2});
   g.s.run_lines("GETLVSELECTED 100 n");
@@ -129,6 +133,7 @@ TEST(ListViews, TheLowestSelectedRowIsRead) {
 
 TEST(ListViews, LongCellsAreCutToAStringVariable) {
   Grid g;
+  ASSERT_TRUE(g.ready());
   g.view().set_cell(0, 1, std::string(300, 'c'));
   g.s.run_lines("GETLVTEXT 100 0 1 t$");
   EXPECT_EQ(*g.s.machine.vars.string("t$"), std::string(254, 'c'));
