@@ -1,31 +1,35 @@
 #!/usr/bin/env bash
 # Builds the configurations: native (tarn, the headless layer, the tests),
-# sanitize (the same under AddressSanitizer and UndefinedBehaviorSanitizer) and
-# win32 (the mingw-w64 i686 cross build). With no argument, all of them.
+# sanitize (the same under AddressSanitizer and UndefinedBehaviorSanitizer),
+# win32 (the mingw-w64 i686 cross build) and release (the optimised build a
+# user makes with CMAKE_BUILD_TYPE=Release; built here so that it stays clean).
+# With no argument, all of them. Warnings are errors in every one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
 configure_and_build() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+  cmake -S . -B "$dir" -G Ninja -DTARN_WERROR=ON "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
 }
 
 build_native() { configure_and_build build/native -DCMAKE_BUILD_TYPE=RelWithDebInfo; }
 build_sanitize() { configure_and_build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DTARN_SANITIZE=ON; }
+build_release() { configure_and_build build/release -DCMAKE_BUILD_TYPE=Release; }
 build_win32() {
   configure_and_build build/win32 -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-i686.cmake"
 }
 
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(native sanitize win32)
+[ ${#targets[@]} -eq 0 ] && targets=(native sanitize win32 release)
 for t in "${targets[@]}"; do
   case "$t" in
     native) build_native ;;
     sanitize) build_sanitize ;;
     win32) build_win32 ;;
-    *) echo "build.sh: unknown configuration '$t' (native, sanitize, win32)" >&2; exit 2 ;;
+    release) build_release ;;
+    *) echo "build.sh: unknown configuration '$t' (native, sanitize, win32, release)" >&2; exit 2 ;;
   esac
 done

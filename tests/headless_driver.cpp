@@ -54,6 +54,14 @@ class HeadlessDriver final : public LayerDriver {
     return c ? c->pixel(x, y) : 0xFFFFFFFF;
   }
   std::uint32_t shown_pixel(WindowHandle window, int x, int y) override { return pixel(window, x, y); }
+  platform::WindowState window_state(WindowHandle window) override { return layer_.window_state(window); }
+  // The screenshot's pixel: the window's own picture with its controls over it.
+  std::uint32_t control_pixel(WindowHandle window, int id, int x, int y) override {
+    if (layer_.target_window() != layer_.window(window)) return 0xFFFFFFFF;
+    const platform::Rect r = layer_.control_rect(window, id);
+    const auto picture = layer_.last_picture();
+    return picture.contains(r.x + x, r.y + y) ? picture.at(r.x + x, r.y + y) : 0xFFFFFFFF;
+  }
   bool has_focus(WindowHandle window, int control_id) override {
     return layer_.focus_window() == window && layer_.focus_control() == control_id;
   }

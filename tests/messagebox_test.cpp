@@ -35,7 +35,12 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"dollar_title_takes_the_variable", "DEFSTR t$ m$\nMESSAGEBOX t$ & m$", {"[] "}, 0},
         ScriptCase{"dollar_title_undeclared", "MESSAGEBOX t$ & \"x\"", {"[Error] Error(MSG):Variable Not Found!,line: 1"},
                    1},
-        ScriptCase{"backslash_escaped_in_text", "MESSAGEBOX \"a\\b\" & \"c\\d\"", {"[a\\b] c\\\\d"}, 0}),
+        ScriptCase{"backslash_escaped_in_caption_and_text", "MESSAGEBOX \"a\\b\" & \"c\\d\"", {"[a\\\\b] c\\\\d"}, 0},
+        // A caption that holds a line break stays one line, so no second line
+        // can pass for a failure.
+        ScriptCase{"line_break_escaped_in_caption",
+                   "DEFSTR c$ e$\r\nLET e$ = \"[Error] x\"\r\nLET c$ = c$ + CRLF\r\nLET c$ = c$ + e$\r\nMESSAGEBOX c$ & e$",
+                   {"[\\r\\n[Error] x] [Error] x"}, 0}),
     case_name<::testing::TestParamInfo<ScriptCase>>);
 
 TEST(MessageBox, InformationIconAndCutFields) {

@@ -1,6 +1,8 @@
 // tarn build: the layout of a built program, and every refusal.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -52,13 +54,45 @@ TEST_F(TarnBuild, AppendsTheScriptWithCrLfLineEnds) {
       << "the default output is the script's name with .exe";
 }
 
-TEST_F(TarnBuild, ReplacesAnOutputThatExists) {
+TEST_F(TarnBuild, ReplacesAnOutputThatExistsKeepingItsMode) {
   const std::string script = write("s.rvo", "WAIT\n");
   const std::string out = write("out.exe", "old");
+  fs::permissions(out, fs::perms(0640));
   const Outcome o = run_tarn("build " + script + " -o " + out + " --runner " + runner);
   EXPECT_EQ(o.status, 0) << o.output;
   EXPECT_EQ(read_bytes(out), image + '\0' + "WAIT\r\n" + '\0');
+  EXPECT_EQ(fs::status(out).permissions(), fs::perms(0640));
   EXPECT_EQ(leftovers(), (std::vector<std::string>{"ScriptRunner.exe", "out.exe", "s.rvo"}));
+}
+
+// A link given as the output stays a link; the file it leads to is replaced,
+// or made when it is not there yet.
+TEST_F(TarnBuild, FollowsASymbolicLinkToItsTarget) {
+  const std::string script = write("s.rvo", "WAIT\n");
+  fs::create_directory(dir / "dist");
+  write("dist/old.exe", "old");
+  fs::create_symlink("dist/old.exe", dir / "old-link.exe");
+  fs::create_symlink("dist/new.exe", dir / "new-link.exe");
+  for (const char* link : {"old-link.exe", "new-link.exe"}) {
+    const Outcome o = run_tarn("build " + script + " -o " + path(link) + " --runner " + runner);
+    EXPECT_EQ(o.status, 0) << o.output;
+    EXPECT_TRUE(fs::is_symlink(dir / link)) << link;
+    EXPECT_EQ(read_bytes(path(link)), image + '\0' + "WAIT\r\n" + '\0') << link;
+  }
+  std::vector<std::string> in_dist;
+  for (const auto& e : fs::directory_iterator(dir / "dist")) in_dist.push_back(e.path().filename().string());
+  std::sort(in_dist.begin(), in_dist.end());
+  EXPECT_EQ(in_dist, (std::vector<std::string>{"new.exe", "old.exe"}));
+  EXPECT_NE(fs::status(dir / "dist/new.exe").permissions() & fs::perms::owner_exec, fs::perms::none);
+}
+
+// The temporary file beside the output must fit wherever the output fits.
+TEST_F(TarnBuild, AnOutputNameOfTheLongestLengthWorks) {
+  const std::string script = write("s.rvo", "WAIT\n");
+  const std::string name = std::string(250, 'n') + ".exe";
+  const Outcome o = run_tarn("build " + script + " -o " + path(name) + " --runner " + runner);
+  EXPECT_EQ(o.status, 0) << o.output;
+  EXPECT_EQ(leftovers(), (std::vector<std::string>{"ScriptRunner.exe", name, "s.rvo"}));
 }
 
 TEST_F(TarnBuild, TheLongestScriptFits) {
@@ -72,7 +106,10 @@ struct Refusal {
   std::string runner;  // the runner file's bytes; "-" for no runner file
   std::string output;  // -o, relative to the test's directory; empty: the default
   std::string names;   // text the message must hold ("@" stands for the directory)
+  void (*prepare)(const fs::path& dir) = nullptr;  // what else the directory holds
 };
+
+void make_fifo(const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }
 
 class TarnBuildRefuses : public TarnBuild, public ::testing::WithParamInterface<Refusal> {};
 
@@ -86,6 +123,7 @@ TEST_P(TarnBuildRefuses, NamingTheFileAndWritingNothing) {
     write("ScriptRunner.exe", r.runner);
   }
   if (r.output == "dir.exe") fs::create_directory(path("dir.exe"));
+  if (r.prepare) r.prepare(dir);
   const auto before = leftovers();
   const std::string out = r.output.empty() ? "" : " -o " + path(r.output);
   const Outcome o = run_tarn("build " + script + out + " --runner " + runner);
@@ -122,7 +160,36 @@ INSTANTIATE_TEST_SUITE_P(
                 "@no/such/dir/out.exe: cannot be written"},
         Refusal{"output_is_a_directory", fine_script, "", "dir.exe", "@dir.exe: cannot be written (it is a directory)"},
         Refusal{"output_is_the_script", fine_script, "", "s.rvo", "@s.rvo: is the script itself"},
-        Refusal{"output_is_the_runner", fine_script, "", "ScriptRunner.exe", "@ScriptRunner.exe: is the runner itself"}),
+        Refusal{"output_is_the_runner", fine_script, "", "ScriptRunner.exe", "@ScriptRunner.exe: is the runner itself"},
+        Refusal{"output_is_a_fifo", fine_script, "", "fifo.exe", "@fifo.exe: cannot be written (it is a FIFO, not a regular file)",
+                [](const fs::path& d) { make_fifo(d / "fifo.exe"); }},
+        Refusal{"output_links_to_a_device", fine_script, "", "null.exe",
+                "@null.exe: cannot be written (it is a character device, not a regular file)",
+                [](const fs::path& d) { fs::create_symlink("/dev/null", d / "null.exe"); }},
+        Refusal{"output_is_read_only", fine_script, "", "ro.exe", "@ro.exe: cannot be written (it is read-only)",
+                [](const fs::path& d) {
+                  write_bytes((d / "ro.exe").string(), "keep");
+                  fs::permissions(d / "ro.exe", fs::perms(0444));
+                }},
+        Refusal{"script_is_a_fifo", "-", "", "", "@s.rvo: is not a regular file (it is a FIFO)",
+                [](const fs::path& d) { make_fifo(d / "s.rvo"); }},
+        Refusal{"script_larger_than_a_script", std::string(40000, 'x'), "", "",
+                "@s.rvo: has more than 32767 bytes, the most tarn reads of a script"},
+        Refusal{"runner_is_a_fifo", fine_script, "-", "", "@ScriptRunner.exe: runner is not a regular file (it is a FIFO)",
+                [](const fs::path& d) { make_fifo(d / "ScriptRunner.exe"); }},
+        Refusal{"runner_larger_than_a_runner", fine_script, "-", "",
+                "@ScriptRunner.exe: runner has more than 67108864 bytes, the most tarn reads of a runner",
+                [](const fs::path& d) {
+                  write_bytes((d / "ScriptRunner.exe").string(), "");
+                  fs::resize_file(d / "ScriptRunner.exe", 65u << 20);
+                }},
+        Refusal{"runner_with_a_short_optional_header", fine_script,
+                [] {
+                  std::string b = fake_runner_image();
+                  b[0x54] = 64;  // the count of data directories would lie past it
+                  return b;
+                }(),
+                "", "@ScriptRunner.exe: is not a Windows executable (it has a damaged optional header)"}),
     [](const ::testing::TestParamInfo<Refusal>& row) { return std::string(row.param.name); });
 
 TEST_F(TarnBuild, UsageErrorsExitTwo) {

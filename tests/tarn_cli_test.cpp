@@ -1,6 +1,8 @@
 // The tarn command line: arguments, exit statuses, output lines.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -45,9 +47,22 @@ TEST_F(TarnCli, NormalEndExitsZero) {
 
 TEST_F(TarnCli, UsageErrorsExitTwo) {
   const auto script = write("ok.rvo", "STOP\n");
+  const auto events = write("ev.txt", "close\n");
   const auto bad_events = write("bad.txt", "click 100\n\nfrobnicate 3\n");
   const auto bad_key = write("key.txt", "key F13\n");
   const auto bad_number = write("num.txt", "click x\n");
+  const auto wide_number = write("wide.txt", "timer\r\nclick 4294967296\r\n");
+  const auto control_byte = write("ctl.txt", "fr\x01ob 1\n");
+  const auto zero_byte = write("zero.rvo", std::string("WAIT\0STOP", 9));
+  const auto too_long = write("long.rvo", std::string(32000, 'x') + std::string(400, '\n'));
+  const auto too_big = write("big.rvo", std::string(40000, 'x'));
+  const auto fifo = (dir_ / "fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // Larger than an events file may be, without writing its bytes.
+  const auto huge = (dir_ / "huge.txt").string();
+  std::ofstream(huge).close();
+  std::filesystem::resize_file(huge, 65u << 20);
+  const auto png = (dir_ / "a.png").string();
   // Read but not delivered yet: refused rather than dropped in silence.
   const auto typed = write("type.txt", "click 100\ntype 141 some text\n");
   const auto chosen = write("select.txt", "select 120 0 2\n");
@@ -63,9 +78,29 @@ TEST_F(TarnCli, UsageErrorsExitTwo) {
       {"run " + dir_.string(), "is a directory"},
       {"run " + script + " --bogus", "unknown option '--bogus'"},
       {"run " + script + " --events", "needs a file name"},
+      {"run " + script + " --events ''", "option --events needs a file name, not an empty one"},
+      {"run " + script + " --screenshot=", "option --screenshot needs a file name, not an empty one"},
+      {"run -- --events", "--events: does not exist"},
       {"run " + script + " --events " + bad_events, "bad.txt:3: unknown event 'frobnicate'"},
       {"run " + script + " --events " + bad_key, "key.txt:1: unknown key name 'F13'"},
       {"run " + script + " --events " + bad_number, "num.txt:1: 'x' is not a whole number"},
+      {"run " + script + " --events " + wide_number, "wide.txt:2: '4294967296' is out of range"},
+      {"run " + script + " --events " + control_byte, "ctl.txt:1: unknown event 'fr\\x01ob'"},
+      // The script is refused as tarn build refuses it, with the same words.
+      {"run " + zero_byte, "zero.rvo: holds a zero byte at offset 4, where the runner would end the script"},
+      {"run " + too_long, "long.rvo: has 32800 characters with CR LF line ends; the runner holds 32767"},
+      {"run " + too_big, "big.rvo: has more than 32767 bytes, the most tarn reads of a script"},
+      // Only regular files are read: nothing blocks, nothing fills memory.
+      {"run " + fifo, "fifo: is not a regular file (it is a FIFO)"},
+      {"run /dev/zero", "/dev/zero: is not a regular file (it is a character device)"},
+      {"run " + script + " --events " + fifo, "fifo: is not a regular file (it is a FIFO)"},
+      {"run " + script + " --events " + huge, "huge.txt: has more than 67108864 bytes, the most tarn reads of an events file"},
+      // No output may replace an input or another output, or be a FIFO.
+      {"run " + script + " --screenshot " + script, "ok.rvo: is the script itself; choose another --screenshot file"},
+      {"run " + script + " --events " + events + " --window-state " + events,
+       "ev.txt: is the events file itself; choose another --window-state file"},
+      {"run " + script + " --screenshot " + png + " --window-state " + png, "is given as both --screenshot and --window-state"},
+      {"run " + script + " --screenshot " + fifo, "fifo: cannot be written (it is a FIFO, not a regular file)"},
       {"run " + script + " --events " + typed, "type.txt:2: 'type' is not supported yet"},
       {"run " + script + " --events " + chosen, "select.txt:1: 'select' is not supported yet"},
       {"run " + script + " --events " + checked, "check.txt:2: 'check' is not supported yet"},
@@ -78,6 +113,58 @@ TEST_F(TarnCli, UsageErrorsExitTwo) {
   }
 }
 
+TEST_F(TarnCli, OptionFormsAndEventsFileLineEnds) {
+  const auto script = write("ok.rvo", "MESSAGEBOX \"a\" & \"b\"\n");
+  // Written by an editor that starts with a byte-order mark and ends lines with CR.
+  const auto events = write("ev.txt", "\xEF\xBB\xBF" "click 100\rkey F5\rtimer\r\nclose");
+  for (const std::string& args : {"run " + script + " --events " + events, "run --events=" + events + " " + script,
+                                  "run --events " + events + " -- " + script}) {
+    const Outcome o = run_tarn(args);
+    EXPECT_EQ(o.output, "[a] b\n") << args;
+    EXPECT_EQ(o.status, 0) << args;
+  }
+}
+
+// A runaway script ends in time with its own status, naming where it was.
+TEST_F(TarnCli, TimeoutStopsARunawayScript) {
+  // About 4.6e18 passes: no machine finishes it.
+  const auto loop = write("loop.rvo", "DEFNUM i j\nFOR i = 0 TO 2147483646\nFOR j = 0 TO 2147483646\nNEXT j\nNEXT i\n");
+  const auto quick = write("quick.rvo", "MESSAGEBOX \"a\" & \"b\"\n");
+  EXPECT_EQ(run_tarn("run " + loop + " --timeout 0.2").output,
+            loop + ":4: stopped: still running after 0.2 seconds (--timeout)\n");
+  EXPECT_EQ(run_tarn("run " + loop + " --timeout=0.2").status, 3);
+  const Outcome q = run_tarn("run " + quick + " --timeout 30");
+  EXPECT_EQ(q.output, "[a] b\n");
+  EXPECT_EQ(q.status, 0);
+  for (const char* bad : {"0", "-1", "x", "1e9", "nan"}) {
+    const Outcome o = run_tarn("run " + quick + " --timeout " + bad);
+    EXPECT_EQ(o.status, 2) << bad;
+    EXPECT_NE(o.output.find("option --timeout needs a number of seconds above 0"), std::string::npos) << o.output;
+  }
+}
+
+TEST_F(TarnCli, ControlBytesOfAScriptAreEscapedOnStandardError) {
+  const auto script = write("c.rvo", "DEFSTR s$\nLET s$ = q\x1B[31m$\n");
+  const Outcome o = run_tarn("run " + script);
+  EXPECT_NE(o.output.find(script + ":2: Error:String Variable not found!'q\\x1B[31m$'\n"), std::string::npos)
+      << o.output;
+  EXPECT_EQ(o.status, 1);
+}
+
+// Lost message-box lines are a failure, never a quiet success.
+TEST_F(TarnCli, StandardOutputThatCannotBeWrittenFails) {
+  const auto script = write("ok.rvo", "MESSAGEBOX \"a\" & \"b\"\n");
+  const auto err = (dir_ / "err.txt").string();
+  for (const char* stdout_to : {">/dev/full", ">&-"}) {
+    const std::string command = std::string(TARN_BINARY) + " run " + script + " " + stdout_to + " 2>" + err;
+    const int raw = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1) << stdout_to;
+    std::ifstream in(err);
+    const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(said, "tarn: standard output cannot be written; message-box lines were lost\n") << stdout_to;
+  }
+}
+
 TEST_F(TarnCli, ScreenshotOfAScriptWithoutAWindowIsRefused) {
   const auto script = write("nowin.rvo", "DEFNUM a\n");
   const auto png = (dir_ / "x.png").string();
@@ -85,6 +172,27 @@ TEST_F(TarnCli, ScreenshotOfAScriptWithoutAWindowIsRefused) {
   EXPECT_EQ(o.status, 2);
   EXPECT_NE(o.output.find("x.png: the script opened no window"), std::string::npos) << o.output;
   EXPECT_FALSE(std::filesystem::exists(png));
+
+  // A script that failed before it opened a window: its failure is the status.
+  const auto failing = write("fails.rvo", "STOP\n");
+  const Outcome f = run_tarn("run " + failing + " --screenshot " + png);
+  EXPECT_EQ(f.status, 1);
+  EXPECT_NE(f.output.find("x.png: the script opened no window"), std::string::npos) << f.output;
+}
+
+TEST_F(TarnCli, ScreenshotReplacesAFileKeepingItsMode) {
+  const auto script = write("win.rvo", "WIN 0 0 100 80 WS_POPUP \"p\"\nWAIT\n");
+  const auto png = write("shot.png", "old");
+  std::filesystem::permissions(png, std::filesystem::perms(0600));
+  const Outcome o = run_tarn("run " + script + " --screenshot " + png);
+  EXPECT_EQ(o.status, 0) << o.output;
+  std::ifstream in(png, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(bytes.substr(1, 3), "PNG");
+  EXPECT_EQ(std::filesystem::status(png).permissions(), std::filesystem::perms(0600));
+  std::size_t files = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir_)) ++files;
+  EXPECT_EQ(files, 2u) << "the script and the picture, nothing left aside";
 }
 
 TEST_F(TarnCli, HelpDocumentsExitStatuses) {

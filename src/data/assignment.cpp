@@ -14,6 +14,7 @@
 #include "engine/line_source.h"
 #include "engine/machine.h"
 #include "engine/statements.h"
+#include "window/control_text.h"
 
 namespace tarn::data {
 
@@ -236,11 +237,7 @@ bool assign_string(Machine& m, const LetLine& a) {
   }
   std::string form = w3;
   for (char& c : form) c = engine::upper_ascii(c);
-  // The control-text form comes with the controls.
-  if (form == "GETTEXT") {
-    engine::not_built(m, "GETTEXT");
-    return false;
-  }
+  if (form == "GETTEXT") return window::assign_control_text(m);
   if (form == "LEFT$") return string_slice(m, Slice::left);
   if (form == "RIGHT$") return string_slice(m, Slice::right);
   if (form == "MID$") return string_slice(m, Slice::middle);
@@ -303,7 +300,9 @@ bool str_source(Machine& m, VarKind kind, const std::string& name, std::string& 
     }
   } else if (kind == VarKind::integer) {
     if (const std::int32_t* v = find_integer(m, name)) {
-      out = " " + std::to_string(*v);
+      // Appended rather than " " + ...: GCC 12 at -O3 warns falsely about the latter.
+      out.assign(1, ' ');
+      out += std::to_string(*v);
       return true;
     }
   }

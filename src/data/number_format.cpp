@@ -36,7 +36,8 @@ std::string format_number(float x, int decimals) {
   if (x == std::trunc(x)) {
     if (x == 0) return " 0";  // no sign for -0
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(x), std::chars_format::fixed, 0);
-    return " " + std::string(buffer, end.ptr);
+    std::string out(1, ' ');  // appended: GCC 12 at -O3 warns falsely about " " + ...
+    return out.append(buffer, end.ptr);
   }
   const int digits = decimals < 0 ? 6 : std::min(decimals, max_decimals);
   const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(static_cast<double>(x)),

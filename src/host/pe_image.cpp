@@ -6,12 +6,19 @@ namespace tarn::host {
 
 namespace {
 
+// Little-endian fields of a block read from the file. Every caller has
+// checked that the block holds the field; a field past its end reads as 0
+// all the same, so a missed check can never read outside the block.
 std::uint32_t u16_at(const std::string& b, std::size_t at) {
+  if (at > b.size() || b.size() - at < 2) return 0;
   return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) |
          static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8;
 }
 
-std::uint32_t u32_at(const std::string& b, std::size_t at) { return u16_at(b, at) | u16_at(b, at + 2) << 16; }
+std::uint32_t u32_at(const std::string& b, std::size_t at) {
+  if (at > b.size() || b.size() - at < 4) return 0;
+  return u16_at(b, at) | u16_at(b, at + 2) << 16;
+}
 
 bool read_exactly(const ByteReader& read, std::int64_t offset, std::size_t length, std::string& out) {
   return read(offset, length, out) && out.size() == length;
@@ -53,16 +60,22 @@ PeImage read_pe_image(const ByteReader& read) {
   if (!(characteristics & executable_image) || (characteristics & library)) return refuse("is not a program");
 
   std::string optional;
-  if (optional_size < 64 || !read_exactly(read, pe + 24, optional_size, optional)) {
+  if (optional_size < 2 || !read_exactly(read, pe + 24, optional_size, optional)) {
     return refuse("has a damaged optional header");
   }
   const std::uint32_t magic = u16_at(optional, 0);
   if (magic != pe32_magic && magic != pe32_plus_magic) return refuse("has an unknown optional header");
+  // The fixed part ends with the count of data directories; the directories
+  // themselves follow, as many as the header has room for.
+  const std::size_t directories = magic == pe32_magic ? 96 : 112;
+  if (optional.size() < directories) return refuse("has a damaged optional header");
   std::int64_t end = u32_at(optional, 60);  // SizeOfHeaders
 
   std::string table;
   const std::int64_t table_at = pe + 24 + optional_size;
-  if (!read_exactly(read, table_at, sections * section_header_size, table)) return refuse("has a damaged section table");
+  if (sections > 0 && !read_exactly(read, table_at, sections * section_header_size, table)) {
+    return refuse("has a damaged section table");
+  }
   end = std::max(end, table_at + static_cast<std::int64_t>(table.size()));
   for (std::uint32_t i = 0; i < sections; ++i) {
     const std::size_t s = i * section_header_size;
@@ -78,7 +91,6 @@ PeImage read_pe_image(const ByteReader& read) {
     end = std::max(end, strings_at + strings);
   }
 
-  const std::size_t directories = magic == pe32_magic ? 96 : 112;
   const std::size_t security = directories + security_directory * 8;
   const std::uint32_t directory_count = u32_at(optional, directories - 4);
   if (directory_count > security_directory && optional.size() >= security + 8) {

@@ -125,6 +125,9 @@ enum class Bar { horizontal, vertical };
 class ListView {
  public:
   virtual ~ListView() = default;
+  // LVM_SETEXTENDEDLISTVIEWSTYLE with mask 0: the extended styles, whole.
+  virtual void set_extended_style(std::uint32_t style) = 0;
+  virtual std::uint32_t extended_style() = 0;
   struct Column {
     std::string title;
     int width = 0;
@@ -133,24 +136,50 @@ class ListView {
   // LVM_GETSTRINGWIDTH: the text's width in the list view's font.
   virtual int string_width(std::string_view text) = 0;
   // LVM_INSERTCOLUMN, left-aligned, as wide as the title and "XX" in the
-  // list view's font; an index past the last column appends it.
+  // list view's font; an index past the last column appends it, a negative
+  // one inserts nothing. The cells from that column on move right.
   virtual void insert_column(int index, std::string_view title) = 0;
   virtual int column_count() = 0;
   // An index outside the columns gives an empty column.
   virtual Column column(int index) = 0;
-  // LVM_SETCOLUMNWIDTH, in pixels.
+  // LVM_SETCOLUMNWIDTH, in pixels. -2 fits the column to its title and
+  // cells (the last column then fills the view), another negative width to
+  // its cells.
   virtual void set_column_width(int index, int width) = 0;
   // LVM_INSERTITEM: a row with its text at the index (past the last row:
   // appended); the rows from there move down with their cells and states.
-  virtual void insert_row(int index, std::string_view text) = 0;
+  // The row it became, -1 for a negative index.
+  virtual int insert_row(int index, std::string_view text) = 0;
   virtual int row_count() = 0;
-  // LVM_SETITEMTEXT, LVM_GETITEMTEXT; a row that is not there has no cells.
-  virtual void set_cell(int row, int column, std::string_view text) = 0;
+  // LVM_SETITEMTEXT, LVM_GETITEMTEXT. Only a row that is there, in column 0
+  // or a column that is there, takes a text; false otherwise.
+  virtual bool set_cell(int row, int column, std::string_view text) = 0;
   virtual std::string cell(int row, int column) = 0;
   // LVM_GETITEMSTATE with LVIS_SELECTED.
   virtual bool row_selected(int row) = 0;
   // Exactly these rows become selected, as the user selects them.
   virtual void select_rows(const std::vector<int>& rows) = 0;
+};
+
+// ShowWindow commands the core names.
+namespace show_command {
+constexpr int hide = 0;     // SW_HIDE
+constexpr int restore = 9;  // SW_RESTORE
+}  // namespace show_command
+
+// A control's own colours: its text, and its background (the face of a push
+// button the layer draws).
+struct ControlColours {
+  std::uint32_t text = 0;
+  std::uint32_t background = 0;
+  bool operator==(const ControlColours&) const = default;
+};
+
+// Which typed keys a control reports to its window instead of taking them.
+struct NotifyFlags {
+  bool tab = false;
+  bool enter = false;
+  bool operator==(const NotifyFlags&) const = default;
 };
 
 class Controls {
@@ -173,6 +202,19 @@ class Controls {
   virtual void set_control_font(WindowHandle window, int id, const FontSpec& font) = 0;
   // The font set last; none while the control keeps the system's font.
   virtual std::optional<FontSpec> control_font(WindowHandle window, int id) = 0;
+  // The layer keeps both colours with the control, makes its background brush
+  // of the background colour (releasing the one before) and repaints it; a
+  // missing id does nothing. A new control has the system's button-text
+  // colour on the button-face, window or scroll-bar colour of its class.
+  virtual void set_control_colours(WindowHandle window, int id, const ControlColours& colours) = 0;
+  virtual ControlColours control_colours(WindowHandle window, int id) = 0;
+  // ShowWindow with the command (show_command).
+  virtual void show_control(WindowHandle window, int id, int command) = 0;
+  virtual bool control_visible(WindowHandle window, int id) = 0;
+  // From now on a Tab or Enter typed into the control is reported to the
+  // window as a control notification (tab_pressed, enter_pressed) instead.
+  virtual void set_control_notify(WindowHandle window, int id, NotifyFlags flags) = 0;
+  virtual NotifyFlags control_notify(WindowHandle window, int id) = 0;
 
   // The object of one class; null for a missing id or another class.
   virtual Button* button(WindowHandle window, int id) = 0;

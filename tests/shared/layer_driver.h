@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/window_layer.h"
+#include "platform/window_state.h"
 
 namespace tarn::test {
 
@@ -48,6 +49,10 @@ class LayerDriver {
   virtual std::uint32_t shown_pixel(platform::WindowHandle window, int x, int y) = 0;
   virtual bool has_focus(platform::WindowHandle window, int control_id) = 0;
   virtual std::vector<MenuItemSeen> menu_bar(platform::WindowHandle window) = 0;
+  // The window and its controls as the window system holds them.
+  virtual platform::WindowState window_state(platform::WindowHandle window) = 0;
+  // A pixel of what control id shows, in the control's own coordinates.
+  virtual std::uint32_t control_pixel(platform::WindowHandle window, int id, int x, int y) = 0;
 
   // A user's input, delivered by the following passes of the wait.
   virtual void post_close(platform::WindowHandle window) = 0;

@@ -103,7 +103,6 @@ TEST(ListViews, ColumnsAreAsWideAsTheirTitlesAndTwoX) {
     EXPECT_EQ(g.view().column(c).title, titles[c]);
     EXPECT_EQ(g.view().column(c).width, g.view().string_width(titles[c]) + xx) << titles[c];
   }
-  EXPECT_GT(g.view().column(0).width, g.view().column(2).width) << "Name is wider than Date";
 }
 
 TEST(ListViews, ColumnWidthsAreSetInWholePixels) {

@@ -43,12 +43,26 @@ TEST(PeImage, RefusesWhatIsNoWindowsProgram) {
   library[0x57] = 0x21;  // characteristics: a DLL
   std::string no_pe = fake_runner_image();
   no_pe[0x41] = 'X';
+  // An optional header too short to hold the count of data directories.
+  std::string short_optional = fake_runner_image();
+  short_optional[0x54] = 64;
+  std::string pe32_plus_short = fake_runner_image();
+  pe32_plus_short[0x59] = 0x02;  // the PE32+ magic, whose fixed part is 112 bytes
+  pe32_plus_short[0x54] = 100;
   const std::pair<const char*, std::string> rows[] = {
       {"text", "WIN 0 0 100 100 WS_CAPTION\r\n"},
       {"empty", ""},
       {"library", library},
       {"no PE header", no_pe},
       {"cut short", fake_runner_image().substr(0, 0x100)},
+      {"64-byte optional header", short_optional},
+      {"short PE32+ optional header", pe32_plus_short},
+      {"PE header past the end", [] {
+         std::string b = fake_runner_image();
+         b[0x3C] = '\xF0';
+         b[0x3D] = '\x03';  // e_lfanew 0x3F0: 16 bytes before the end, the header needs 24
+         return b;
+       }()},
   };
   for (const auto& [name, bytes] : rows) {
     const host::PeImage image = host::read_pe_image(reader_of(bytes));

@@ -8,6 +8,7 @@
 
 #include "platform/win32/win32_layer.h"
 #include "shared/layer_driver.h"
+#include "win32_window_state.h"
 
 namespace tarn::test {
 
@@ -74,6 +75,17 @@ class Win32Driver final : public LayerDriver {
   bool has_focus(WindowHandle window, int control_id) override {
     HWND h = layer_.native_control(window, control_id);
     return h && GetFocus() == h;
+  }
+  platform::WindowState window_state(WindowHandle window) override { return read_window_state(layer_, window); }
+  // What the control shows once it has painted itself.
+  std::uint32_t control_pixel(WindowHandle window, int id, int x, int y) override {
+    HWND h = layer_.native_control(window, id);
+    if (!h) return CLR_INVALID;
+    UpdateWindow(h);
+    HDC dc = GetDC(h);
+    const COLORREF c = GetPixel(dc, x, y);
+    ReleaseDC(h, dc);
+    return c;
   }
   std::vector<MenuItemSeen> menu_bar(WindowHandle window) override {
     HWND h = layer_.native_window(window);

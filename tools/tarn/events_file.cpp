@@ -1,7 +1,7 @@
 #include "events_file.h"
 
+#include <algorithm>
 #include <charconv>
-#include <sstream>
 #include <string_view>
 
 #include "events/key_names.h"
@@ -28,9 +28,25 @@ std::vector<std::string_view> fields_of(std::string_view line) {
   return fields;
 }
 
-bool to_int(std::string_view s, int& out) {
+// A field in apostrophes, for messages. Built by appending: GCC 12 at -O3
+// warns falsely about "'" + std::string(...).
+std::string quoted(std::string_view field) {
+  std::string q;
+  q.reserve(field.size() + 2);
+  q += '\'';
+  q += field;
+  q += '\'';
+  return q;
+}
+
+// Empty when s is a whole number that fits an int, else why not.
+std::string to_int(std::string_view s, int& out) {
   const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && end == s.data() + s.size();
+  if (end != s.data() + s.size() || (ec != std::errc() && ec != std::errc::result_out_of_range)) {
+    return quoted(s) + " is not a whole number";
+  }
+  if (ec == std::errc::result_out_of_range) return quoted(s) + " is out of range (-2147483648 to 2147483647)";
+  return {};
 }
 
 // The line's own parser: fills input or returns the reason it cannot.
@@ -44,13 +60,15 @@ class LineParser {
   std::string ints(std::size_t min, std::size_t max, std::vector<int>& out) const {
     const std::size_t given = f_.size() - 1;
     if (given < min || given > max) {
-      return "'" + std::string(f_[0]) + "' takes " +
-             (min == max ? std::to_string(min) : std::to_string(min) + " or " + std::to_string(max)) +
-             " number" + (max == 1 ? "" : "s");
+      std::string why = quoted(f_[0]);
+      why += " takes ";
+      why += min == max ? std::to_string(min) : std::to_string(min) + " or " + std::to_string(max);
+      why += max == 1 ? " number" : " numbers";
+      return why;
     }
     for (std::size_t i = 1; i < f_.size(); ++i) {
       int v = 0;
-      if (!to_int(f_[i], v)) return "'" + std::string(f_[i]) + "' is not a whole number";
+      if (std::string why = to_int(f_[i], v); !why.empty()) return why;
       out.push_back(v);
     }
     return {};
@@ -106,14 +124,17 @@ std::string LineParser::parse(std::string_view raw, ScriptedInput& in) {
   }
   if (name == "key") {
     if (f_.size() != 2) return "'key' takes one key name, such as F5, A, N0 or ENTER";
-    const auto vk = events::virtual_key_of("<" + std::string(f_[1]) + ">");
-    if (!vk) return "unknown key name '" + std::string(f_[1]) + "'";
+    std::string bracketed(1, '<');
+    bracketed += f_[1];
+    bracketed += '>';
+    const auto vk = events::virtual_key_of(bracketed);
+    if (!vk) return "unknown key name " + quoted(f_[1]);
     in.event.kind = kind::key_down;
     in.event.code = *vk;
     return {};
   }
   if (name == "type") {
-    if (f_.size() < 2 || !to_int(f_[1], in.control_id)) return "'type' takes a control id and a text";
+    if (f_.size() < 2 || !to_int(f_[1], in.control_id).empty()) return "'type' takes a control id and a text";
     in.type = ScriptedInput::Type::type_text;
     // The text is everything after the id and one blank, blanks included.
     const std::size_t id_end = static_cast<std::size_t>(f_[1].data() - raw.data()) + f_[1].size();
@@ -136,7 +157,17 @@ std::string LineParser::parse(std::string_view raw, ScriptedInput& in) {
     in.values = {n[1]};
     return {};
   }
-  return "unknown event '" + std::string(name) + "'";
+  return "unknown event " + quoted(name);
+}
+
+// The next line of text from at, without its end: CR LF, a lone LF or a lone
+// CR, as in scripts. False when the text is used up.
+bool next_line(std::string_view text, std::size_t& at, std::string& line) {
+  if (at >= text.size()) return false;
+  const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+  line.assign(text.substr(at, end - at));
+  at = end < text.size() && text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
+  return true;
 }
 
 // Inputs that are read but that the controls cannot take yet. A run would
@@ -145,7 +176,7 @@ constexpr std::string_view inputs_not_taken_yet[] = {"type", "select", "check"};
 
 std::string not_taken_yet(std::string_view name) {
   for (std::string_view n : inputs_not_taken_yet) {
-    if (name == n) return "'" + std::string(name) + "' is not supported yet: controls cannot take this input";
+    if (name == n) return quoted(name) + " is not supported yet: controls cannot take this input";
   }
   return {};
 }
@@ -153,12 +184,13 @@ std::string not_taken_yet(std::string_view name) {
 }  // namespace
 
 bool parse_events(const std::string& text, std::vector<ScriptedInput>& inputs, EventsFileError& error) {
-  std::istringstream lines(text);
+  // A byte-order mark that an editor put at the start is no part of a line.
+  constexpr std::string_view bom = "\xEF\xBB\xBF";
+  std::size_t at = std::string_view(text).starts_with(bom) ? bom.size() : 0;
   std::string line;
   int number = 0;
-  while (std::getline(lines, line)) {
+  while (next_line(text, at, line)) {
     ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
     auto fields = fields_of(line);
     if (fields.empty() || fields[0].front() == '#') continue;
     // A field that starts with "#" begins a comment, except inside the text

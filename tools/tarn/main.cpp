@@ -1,10 +1,13 @@
 // tarn: the command-line tool for script authors.
+#include <charconv>
 #include <initializer_list>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "build_command.h"
+#include "read_file.h"
 #include "run_command.h"
 
 namespace {
@@ -13,68 +16,114 @@ constexpr const char* usage_text =
     "Usage: tarn COMMAND [ARGS]\n"
     "\n"
     "Commands:\n"
-    "  run SCRIPT [--events FILE] [--screenshot PNG]\n"
+    "  run SCRIPT [--events FILE] [--screenshot PNG] [--window-state JSON]\n"
+    "             [--timeout SECONDS]\n"
     "      Run SCRIPT headless. Every message box is answered with OK and printed\n"
     "      as \"[CAPTION] TEXT\" on standard output (CR, LF and backslash written\n"
     "      as \\r, \\n and \\\\). After the main part the events of FILE are\n"
     "      delivered in order; when they run out the window is asked to close.\n"
-    "      --screenshot writes the window's client area as it was when it closed.\n"
+    "      --screenshot writes the window's client area as it was when it closed,\n"
+    "      --window-state its state as JSON; neither may be the script or FILE.\n"
+    "      --timeout stops a run still going after SECONDS (such as 10 or 0.5)\n"
+    "      before its next line, names that line, and exits with status 3.\n"
     "  build SCRIPT [-o OUT.exe] [--runner PATH]\n"
     "      Build a standalone Windows program: the runner (ScriptRunner.exe, by\n"
     "      default the one built with tarn) with SCRIPT appended, its line ends\n"
-    "      made CR LF. OUT.exe defaults to SCRIPT with the extension .exe.\n"
+    "      made CR LF. OUT.exe defaults to SCRIPT with the extension .exe. An\n"
+    "      existing OUT.exe must be a writable regular file; a symbolic link is\n"
+    "      followed and the file it leads to replaced, keeping its mode.\n"
     "\n"
     "Options:\n"
     "  -h, --help     show this text\n"
     "  --version      show the version\n"
-    "\n"
+    "  --NAME=FILE    the same as --NAME FILE\n"
+    "  --             what follows is the script's name, even if it starts with -\n"
+    "\n";
+
+constexpr const char* statuses_text =
     "Exit status of run:\n"
     "  0  the program ended normally\n"
-    "  1  the script failed (a failure was reported, or a run ended on a failure)\n"
-    "  2  usage error: bad argument, unreadable file, bad line in the events file,\n"
-    "     or a screenshot that cannot be written (or of a script with no window)\n"
+    "  1  the script failed (a failure was reported, or a run ended on a failure),\n"
+    "     or standard output could not be written\n"
+    "  2  usage error: bad argument, unreadable or refused file, bad line in the\n"
+    "     events file, or a screenshot or window state that cannot be written (or\n"
+    "     of a script with no window); a failure of the script itself gives 1\n"
+    "  3  stopped by --timeout\n"
     "Exit status of build:\n"
     "  0  the program was written\n"
     "  1  refused: the script, the runner or the output (named) does not do\n"
     "  2  usage error: bad argument\n";
+
+// The bounds come from the code that keeps them.
+std::string usage() {
+  using namespace tarn::tool;
+  return std::string(usage_text) + "Files read (only regular files, up to a bound):\n" +
+         "  SCRIPT         " + std::to_string(script_file_limit) + " bytes, and " +
+         std::to_string(tarn::host::max_script_characters) + " characters with CR LF line ends\n" +
+         "  events FILE    " + std::to_string(events_file_limit) + " bytes\n" +
+         "  runner PATH    " + std::to_string(runner_file_limit) + " bytes\n\n" + statuses_text;
+}
 
 int usage_error(const std::string& message) {
   std::cerr << "tarn: " << message << "\nTry 'tarn --help'.\n";
   return tarn::tool::exit_usage;
 }
 
-struct FileOption {
+struct Option {
   const char* name;
   std::string* value;
+  const char* takes = "a file name";
 };
 
-// The arguments after the command: options that take a file name, and one
-// script. Returns -1 when the command is to run, else the exit status.
+const Option* option_named(std::string_view name, std::initializer_list<Option> options) {
+  for (const Option& o : options) {
+    if (name == o.name) return &o;
+  }
+  return nullptr;
+}
+
+// The arguments after the command: options that take a value (as
+// "--events FILE" or "--events=FILE"), and one script. After "--" every
+// argument is a script name. Returns -1 when the command is to run, else the
+// exit status.
 int parse_arguments(const std::vector<std::string>& args, const char* command, std::string& script,
-                    std::initializer_list<FileOption> options) {
+                    std::initializer_list<Option> options) {
+  bool only_names = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a == "-h" || a == "--help") {
-      std::cout << usage_text;
+    const bool is_option = !only_names && a.starts_with("-") && a != "-";
+    if (is_option && (a == "-h" || a == "--help")) {
+      std::cout << usage();
       return 0;
     }
-    const FileOption* option = nullptr;
-    for (const FileOption& o : options) {
-      if (a == o.name) option = &o;
+    if (is_option && a == "--") {
+      only_names = true;
+      continue;
     }
-    if (option) {
-      if (i + 1 >= args.size()) return usage_error("option " + a + " needs a file name");
-      *option->value = args[++i];
-    } else if (a.starts_with("-") && a != "-") {
-      return usage_error("unknown option '" + a + "'");
+    if (is_option) {
+      const std::size_t equals = a.starts_with("--") ? a.find('=') : std::string::npos;
+      const Option* option = option_named(std::string_view(a).substr(0, equals), options);
+      if (!option) return usage_error("unknown option '" + tarn::tool::printable(a) + "'");
+      const std::string needs = "option " + std::string(option->name) + " needs " + option->takes;
+      if (equals == std::string::npos && i + 1 >= args.size()) return usage_error(needs);
+      *option->value = equals == std::string::npos ? args[++i] : a.substr(equals + 1);
+      if (option->value->empty()) return usage_error(needs + ", not an empty one");
     } else if (script.empty()) {
       script = a;
+      if (script.empty()) return usage_error(std::string(command) + ": the script's name is empty");
     } else {
-      return usage_error("more than one script given ('" + a + "')");
+      return usage_error("more than one script given ('" + tarn::tool::printable(a) + "')");
     }
   }
   if (script.empty()) return usage_error(std::string(command) + ": no script given");
   return -1;
+}
+
+// A time such as 10 or 0.5; at most a year, so that it stays a time.
+bool seconds_of(const std::string& text, double& seconds) {
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, seconds);
+  return ec == std::errc() && ptr == end && seconds > 0 && seconds <= 366.0 * 24 * 3600;
 }
 
 }  // namespace
@@ -84,7 +133,7 @@ int main(int argc, char** argv) {
   if (args.empty()) return usage_error("no command given");
   const std::string& command = args[0];
   if (command == "-h" || command == "--help" || command == "help") {
-    std::cout << usage_text;
+    std::cout << usage();
     return 0;
   }
   if (command == "--version") {
@@ -93,9 +142,17 @@ int main(int argc, char** argv) {
   }
   if (command == "run") {
     tarn::tool::RunOptions o;
+    std::string timeout;
     const int status = parse_arguments(args, "run", o.script_path,
-                                       {{"--events", &o.events_path}, {"--screenshot", &o.screenshot_path}});
-    return status >= 0 ? status : tarn::tool::run_command(o, std::cout, std::cerr);
+                                       {{"--events", &o.events_path},
+                                        {"--screenshot", &o.screenshot_path},
+                                        {"--window-state", &o.window_state_path},
+                                        {"--timeout", &timeout, "a number of seconds"}});
+    if (status >= 0) return status;
+    if (!timeout.empty() && !seconds_of(timeout, o.timeout_seconds)) {
+      return usage_error("option --timeout needs a number of seconds above 0, not '" + tarn::tool::printable(timeout) + "'");
+    }
+    return tarn::tool::run_command(o, std::cout, std::cerr);
   }
   if (command == "build") {
     tarn::tool::BuildOptions o;

@@ -1,14 +1,18 @@
 #include "run_command.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <ostream>
 
 #include "engine/machine.h"
 #include "events_file.h"
 #include "host/startup.h"
-#include "platform/headless/headless_layer.h"
+#include "output_file.h"
 #include "platform/headless/png_writer.h"
 #include "read_file.h"
+#include "script_file.h"
+#include "watchdog.h"
+#include "window_state_file.h"
 
 namespace tarn::tool {
 
@@ -21,70 +25,177 @@ std::string directory_of(const std::string& path) {
   return d;
 }
 
+// The escapes of a box line; false for a character that stands for itself.
+bool append_escape(std::string& to, char c) {
+  switch (c) {
+    case '\r': to += "\\r"; return true;
+    case '\n': to += "\\n"; return true;
+    case '\\': to += "\\\\"; return true;
+    default: return false;
+  }
+}
+
+void append_escaped(std::string& to, std::string_view text) {
+  for (char c : text) {
+    if (!append_escape(to, c)) to += c;
+  }
+}
+
+struct Output {
+  const char* option;
+  const std::string* path;
+};
+
+// The outputs may not overwrite the inputs, nor each other, and must be
+// writable: checked before the run, so that a long run does not end in a
+// refusal. Empty when all is well, else the message.
+std::string check_outputs(const RunOptions& o) {
+  const Output outputs[] = {{"--screenshot", &o.screenshot_path}, {"--window-state", &o.window_state_path}};
+  for (const Output& out : outputs) {
+    const std::string& path = *out.path;
+    if (path.empty()) continue;
+    const std::string name = "tarn: " + printable(path) + ": ";
+    if (same_file(path, o.script_path)) return name + "is the script itself; choose another " + out.option + " file";
+    if (!o.events_path.empty() && same_file(path, o.events_path)) {
+      return name + "is the events file itself; choose another " + out.option + " file";
+    }
+    std::string why;
+    if (!check_output(path, why)) return name + "cannot be written (" + why + ")";
+  }
+  if (o.screenshot_path.empty() || o.window_state_path.empty()) return {};
+  std::error_code ec;
+  const auto a = std::filesystem::absolute(o.screenshot_path, ec).lexically_normal();
+  const auto b = std::filesystem::absolute(o.window_state_path, ec).lexically_normal();
+  if (a == b || same_file(o.screenshot_path, o.window_state_path)) {
+    return "tarn: " + printable(o.screenshot_path) + ": is given as both --screenshot and --window-state";
+  }
+  return {};
+}
+
+// The picture of the window as it closed. Empty when written, else the message.
+std::string write_screenshot(const std::string& path, const platform::headless::HeadlessLayer& layer) {
+  const std::string name = "tarn: " + printable(path) + ": ";
+  const auto picture = layer.last_picture();
+  if (picture.width <= 0 || picture.height <= 0 || picture.pixels.empty()) {
+    // A PNG has at least one pixel; a window without a client area has none.
+    return name + "the script opened no window, or one whose client area is empty, so there is nothing to picture";
+  }
+  std::string why;
+  const bool written = write_output(
+      path, data_mode,
+      [&](int fd, std::string& w) {
+        return platform::headless::write_png(fd, picture.width, picture.height, picture.pixels, w);
+      },
+      why);
+  return written ? std::string() : name + "cannot be written (" + why + ")";
+}
+
 }  // namespace
 
 std::string box_line(const std::string& caption, const std::string& text) {
-  std::string line = "[" + caption + "] ";
-  for (char c : text) {
-    switch (c) {
-      case '\r': line += "\\r"; break;
-      case '\n': line += "\\n"; break;
-      case '\\': line += "\\\\"; break;
-      default: line += c;
-    }
-  }
+  std::string line = "[";
+  append_escaped(line, caption);
+  line += "] ";
+  append_escaped(line, text);
   return line;
 }
 
+std::string printable(std::string_view text) {
+  static constexpr char hex[] = "0123456789ABCDEF";
+  std::string p;
+  p.reserve(text.size());
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (append_escape(p, c)) continue;
+    if (byte < 0x20 || byte == 0x7F) {
+      p += "\\x";
+      p += hex[byte >> 4];
+      p += hex[byte & 0xF];
+    } else {
+      p += c;
+    }
+  }
+  return p;
+}
+
 int run_command(const RunOptions& options, std::ostream& out, std::ostream& err) {
-  std::string script;
+  LoadedRun run;
   std::string why;
-  if (!read_whole(options.script_path, script, why)) {
-    err << "tarn: " << options.script_path << ": " << why << "\n";
+  run.script_name = options.script_path;
+  if (!load_script(options.script_path, run.script, why)) {
+    err << "tarn: " << printable(options.script_path) << ": " << why << "\n";
     return exit_usage;
   }
-  std::vector<platform::headless::ScriptedInput> inputs;
   if (!options.events_path.empty()) {
     std::string events;
-    if (!read_whole(options.events_path, events, why)) {
-      err << "tarn: " << options.events_path << ": " << why << "\n";
+    if (!read_whole(options.events_path, events_file, events, why)) {
+      err << "tarn: " << printable(options.events_path) << ": " << why << "\n";
       return exit_usage;
     }
     EventsFileError bad;
-    if (!parse_events(events, inputs, bad)) {
-      err << "tarn: " << options.events_path << ":" << bad.line << ": " << bad.message << "\n";
+    if (!parse_events(events, run.inputs, bad)) {
+      err << "tarn: " << printable(options.events_path) << ":" << bad.line << ": " << printable(bad.message) << "\n";
       return exit_usage;
     }
   }
+  if (const std::string refused = check_outputs(options); !refused.empty()) {
+    err << refused << "\n";
+    return exit_usage;
+  }
+  run.start_directory = directory_of(options.script_path);
+  return run_loaded(std::move(run), options, out, err);
+}
 
+int run_loaded(LoadedRun run, const RunOptions& options, std::ostream& out, std::ostream& err) {
   platform::headless::HeadlessLayer layer;
-  layer.set_start_directory(directory_of(options.script_path));
-  layer.on_message_box([&out](const platform::headless::RecordedBox& box) {
+  layer.set_start_directory(run.start_directory);
+  bool output_lost = false;
+  layer.on_message_box([&out, &output_lost](const platform::headless::RecordedBox& box) {
+    if (output_lost) return;
     out << box_line(box.caption, box.text) << std::endl;
+    output_lost = !out;
   });
-  for (auto& input : inputs) layer.queue_input(std::move(input));
+  for (auto& input : run.inputs) layer.queue_input(std::move(input));
 
   Machine machine(layer);
-  host::run_program(machine, host::script_text(script));
+  bool timed_out = false;
+  if (options.timeout_seconds > 0) {
+    Watchdog watchdog(machine.run, options.timeout_seconds);
+    host::run_program(machine, run.script);
+    timed_out = watchdog.fired() && machine.run.stopped_by == engine::StopCause::stop_request;
+  } else {
+    host::run_program(machine, run.script);
+  }
 
   if (machine.run.failure_reported) {
     // Beside the box on standard output, the failure as compilers name theirs.
-    err << options.script_path << ":" << machine.run.last_failure.line << ": " << machine.run.last_failure.text
-        << "\n";
+    err << printable(run.script_name) << ":" << machine.run.last_failure.line << ": "
+        << printable(machine.run.last_failure.text) << "\n";
   }
+  // The script's own failure is what the status tells first; an output that
+  // could not be made is named all the same.
+  if (timed_out) {
+    err << printable(run.script_name) << ":" << machine.run.current_line + 1 << ": stopped: still running after "
+        << options.timeout_seconds << " seconds (--timeout)\n";
+  }
+  int status = timed_out ? exit_timeout : host::ended_in_failure(machine) ? exit_failure : exit_ok;
   if (!options.screenshot_path.empty()) {
-    const platform::headless::Bitmap picture = layer.last_picture();
-    if (picture.pixels.empty() && picture.width == 0 && picture.height == 0) {
-      err << "tarn: " << options.screenshot_path << ": the script opened no window, so there is nothing to picture\n";
-      return exit_usage;
-    }
-    if (!platform::headless::write_png(options.screenshot_path, picture.width, picture.height, picture.pixels,
-                                       why)) {
-      err << "tarn: " << options.screenshot_path << ": " << why << "\n";
-      return exit_usage;
+    if (const std::string refused = write_screenshot(options.screenshot_path, layer); !refused.empty()) {
+      err << refused << "\n";
+      if (status == exit_ok) status = exit_usage;
     }
   }
-  return host::ended_in_failure(machine) ? exit_failure : exit_ok;
+  if (!options.window_state_path.empty()) {
+    if (const std::string refused = write_window_state(options.window_state_path, layer); !refused.empty()) {
+      err << refused << "\n";
+      if (status == exit_ok) status = exit_usage;
+    }
+  }
+  if (output_lost || !out.flush()) {
+    err << "tarn: standard output cannot be written; message-box lines were lost\n";
+    if (status == exit_ok) status = exit_failure;
+  }
+  return status;
 }
 
 }  // namespace tarn::tool

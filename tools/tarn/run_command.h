@@ -3,24 +3,47 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/headless/headless_layer.h"
 
 namespace tarn::tool {
 
 constexpr int exit_ok = 0;
 constexpr int exit_failure = 1;
 constexpr int exit_usage = 2;
+constexpr int exit_timeout = 3;
 
 struct RunOptions {
   std::string script_path;
   std::string events_path;
   std::string screenshot_path;
+  std::string window_state_path;
+  double timeout_seconds = 0;  // 0: no limit
 };
 
 // Message-box lines go to out, usage errors to err. Returns the exit status.
 int run_command(const RunOptions& options, std::ostream& out, std::ostream& err);
 
+// What tarn run runs once its files are read and checked.
+struct LoadedRun {
+  std::string script_name;  // for messages
+  std::string script;       // CR LF line ends, within the runner's limit
+  std::vector<platform::headless::ScriptedInput> inputs;
+  std::string start_directory;
+};
+
+// The run and its outputs: the part of tarn run after reading its files.
+int run_loaded(LoadedRun run, const RunOptions& options, std::ostream& out, std::ostream& err);
+
 // A message box as one output line: [CAPTION] TEXT, with CR, LF and backslash
-// escaped so a box is always one line.
+// escaped in both so a box is always one line.
 std::string box_line(const std::string& caption, const std::string& text);
+
+// Text from a script or a file for a message on standard error: escaped as
+// a box line is, and every other control byte written as \xHH, so that no
+// byte of it can move the cursor, start a line or change a terminal.
+std::string printable(std::string_view text);
 
 }  // namespace tarn::tool

@@ -20,6 +20,7 @@
 #include "platform/headless/controls/scroll_range.h"
 #include "platform/headless/headless_canvas.h"
 #include "platform/window_layer.h"
+#include "platform/window_state.h"
 
 namespace tarn::platform::headless {
 
@@ -121,6 +122,12 @@ class HeadlessLayer final : public WindowLayer {
   std::string control_text(WindowHandle window, int id) override;
   void set_control_font(WindowHandle window, int id, const FontSpec& font) override;
   std::optional<FontSpec> control_font(WindowHandle window, int id) override;
+  void set_control_colours(WindowHandle window, int id, const ControlColours& colours) override;
+  ControlColours control_colours(WindowHandle window, int id) override;
+  void show_control(WindowHandle window, int id, int command) override;
+  bool control_visible(WindowHandle window, int id) override;
+  void set_control_notify(WindowHandle window, int id, NotifyFlags flags) override;
+  NotifyFlags control_notify(WindowHandle window, int id) override;
   platform::Button* button(WindowHandle window, int id) override;
   platform::Edit* edit(WindowHandle window, int id) override;
   platform::RichEdit* rich_edit(WindowHandle window, int id) override;
@@ -180,6 +187,10 @@ class HeadlessLayer final : public WindowLayer {
   // as it was when it was last closed or is now; empty when no window was
   // ever opened.
   Bitmap last_picture() const;
+  // The window's state and its controls' (headless_window_state.cpp), and
+  // the state of the target window as last_picture gives its picture.
+  WindowState window_state(WindowHandle window);
+  std::optional<WindowState> last_window_state();
 
  private:
   HeadlessWindow* find(WindowHandle window);
@@ -199,6 +210,8 @@ class HeadlessLayer final : public WindowLayer {
   int focus_control_ = 0;
   std::deque<ScriptedInput> inputs_;
   Bitmap closed_picture_;
+  std::optional<WindowState> closed_state_;
+  std::vector<MenuEntryState> menu_state(MenuHandle menu) const;
 
   // The source editor's text. Each line as the line source delivers it (CR
   // LF, cut) is made once per text, because the run loop asks for a line at

@@ -56,6 +56,7 @@ void HeadlessLayer::close_window(WindowHandle window) {
   if (it == windows_.end()) return;
   if (!(it->second.spec.flags & window_flag::hidden) && it->second.spec.parent == no_window) {
     closed_picture_ = picture_of(it->second);
+    closed_state_ = window_state(window);
   }
   if (editor_window_ == window) {
     // The editor is gone with its text; the layer's own, empty, takes over.
@@ -268,7 +269,9 @@ void HeadlessLayer::stop_timer(WindowHandle window, int timer_id) {
 // order, as the window system paints children above their parent.
 Bitmap HeadlessLayer::picture_of(const HeadlessWindow& w) const {
   Bitmap p = w.canvas.bitmap().part(w.client_width(), w.client_height());
-  for (const auto& c : w.controls) c->paint(p);
+  for (const auto& c : w.controls) {
+    if (c->visible()) c->paint(p);
+  }
   return p;
 }
 

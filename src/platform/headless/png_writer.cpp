@@ -1,6 +1,7 @@
 #include "platform/headless/png_writer.h"
 
 #include <png.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -9,14 +10,17 @@
 
 namespace tarn::platform::headless {
 
-bool write_png(const std::string& path, int width, int height, const std::vector<std::uint32_t>& pixels,
-               std::string& error) {
+namespace {
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+bool write_png_to(const File& file, int width, int height, const std::vector<std::uint32_t>& pixels,
+                  std::string& error) {
   if (width <= 0 || height <= 0 ||
       pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
     error = "the window has no client area to picture";
     return false;
   }
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
   if (!file) {
     error = std::strerror(errno);
     return false;
@@ -56,6 +60,20 @@ bool write_png(const std::string& path, int width, int height, const std::vector
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool write_png(const std::string& path, int width, int height, const std::vector<std::uint32_t>& pixels,
+               std::string& error) {
+  return write_png_to(File(std::fopen(path.c_str(), "wb"), std::fclose), width, height, pixels, error);
+}
+
+bool write_png(int fd, int width, int height, const std::vector<std::uint32_t>& pixels, std::string& error) {
+  const int own = ::dup(fd);
+  File file(own < 0 ? nullptr : ::fdopen(own, "wb"), std::fclose);
+  if (own >= 0 && !file) ::close(own);
+  return write_png_to(file, width, height, pixels, error);
 }
 
 }  // namespace tarn::platform::headless

@@ -11,5 +11,7 @@ namespace tarn::platform::headless {
 // fills error when the file cannot be written.
 bool write_png(const std::string& path, int width, int height, const std::vector<std::uint32_t>& pixels,
                std::string& error);
+// The same onto an open file, which stays open.
+bool write_png(int fd, int width, int height, const std::vector<std::uint32_t>& pixels, std::string& error);
 
 }  // namespace tarn::platform::headless

@@ -27,6 +27,13 @@ class Win32Control {
   // The control redraws in the font, and the font it had is released.
   void set_font(const FontSpec& spec);
   virtual std::optional<FontSpec> font() const;
+  // The colours the window answers the control's colour requests with, and
+  // its background brush, replaced (and the old one released) with them.
+  void set_colours(const ControlColours& colours);
+  const ControlColours& colours() const { return colours_; }
+  HBRUSH brush() const { return brush_; }
+  void set_notify(NotifyFlags flags);
+  NotifyFlags notify() const { return notify_; }
 
   virtual platform::Button* as_button() { return nullptr; }
   virtual platform::Edit* as_edit() { return nullptr; }
@@ -43,6 +50,9 @@ class Win32Control {
   HWND hwnd_;
   ControlClass kind_;
   HFONT font_ = nullptr;
+  ControlColours colours_;
+  HBRUSH brush_ = nullptr;
+  NotifyFlags notify_;
 };
 
 std::unique_ptr<Win32Control> make_control_record(HWND hwnd, ControlClass kind);

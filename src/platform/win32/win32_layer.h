@@ -90,6 +90,12 @@ class Win32Layer final : public WindowLayer {
   std::string control_text(WindowHandle window, int id) override;
   void set_control_font(WindowHandle window, int id, const FontSpec& font) override;
   std::optional<FontSpec> control_font(WindowHandle window, int id) override;
+  void set_control_colours(WindowHandle window, int id, const ControlColours& colours) override;
+  ControlColours control_colours(WindowHandle window, int id) override;
+  void show_control(WindowHandle window, int id, int command) override;
+  bool control_visible(WindowHandle window, int id) override;
+  void set_control_notify(WindowHandle window, int id, NotifyFlags flags) override;
+  NotifyFlags control_notify(WindowHandle window, int id) override;
   platform::Button* button(WindowHandle window, int id) override;
   platform::Edit* edit(WindowHandle window, int id) override;
   platform::RichEdit* rich_edit(WindowHandle window, int id) override;
@@ -153,6 +159,9 @@ class Win32Layer final : public WindowLayer {
   // The window itself for id 0, else its child with the id.
   HWND control(WindowHandle window, int id) const;
   Win32Control* control_record(WindowHandle window, int id) const;
+  // WM_CTLCOLOR* and WM_DRAWITEM from the window's controls (win32_controls.cpp).
+  bool answer_colour_request(Window& w, HWND from, HDC dc, LRESULT& answer);
+  bool draw_control(Window& w, const DRAWITEMSTRUCT& item);
   HWND editor();
   void put_editor_text(HWND editor, const std::string& text);
   std::string run_file_dialog(WindowHandle owner, const FileDialogSpec& spec, bool save);

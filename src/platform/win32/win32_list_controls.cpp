@@ -113,24 +113,24 @@ void Win32ListView::set_column_width(int index, int width) {
   send(hwnd(), LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(index), MAKELPARAM(width, 0));
 }
 
-void Win32ListView::insert_row(int index, std::string_view text) {
+int Win32ListView::insert_row(int index, std::string_view text) {
   std::string z(text);
   LVITEMA item{};
   item.mask = LVIF_TEXT;
   item.iItem = index;
   item.iSubItem = 0;
   item.pszText = z.data();
-  send(hwnd(), LVM_INSERTITEMA, 0, address(&item));
+  return static_cast<int>(send(hwnd(), LVM_INSERTITEMA, 0, address(&item)));
 }
 
 int Win32ListView::row_count() { return static_cast<int>(send(hwnd(), LVM_GETITEMCOUNT)); }
 
-void Win32ListView::set_cell(int row, int column, std::string_view text) {
+bool Win32ListView::set_cell(int row, int column, std::string_view text) {
   std::string z(text);
   LVITEMA item{};
   item.iSubItem = column;
   item.pszText = z.data();
-  send(hwnd(), LVM_SETITEMTEXTA, static_cast<WPARAM>(row), address(&item));
+  return send(hwnd(), LVM_SETITEMTEXTA, static_cast<WPARAM>(row), address(&item)) != 0;
 }
 
 // A cell can hold more than a string variable; the buffer takes what the

@@ -36,4 +36,11 @@ void ButtonControl::set_check_state(int state) {
 
 std::uint32_t ButtonControl::face_colour() const { return system_colour::button_face; }
 
+std::uint32_t ButtonControl::class_background() const { return system_colour::button_face; }
+
+void ButtonControl::describe(ControlState& state) const {
+  Control::describe(state);
+  state.check = check_;
+}
+
 }  // namespace tarn::platform::headless

@@ -18,6 +18,9 @@ class ButtonControl final : public Control, public platform::Button {
 
   void click(ControlHost& host) override;
   std::uint32_t face_colour() const override;
+  std::uint32_t class_background() const override;
+  void describe(ControlState& state) const override;
+  void paint(Bitmap& picture) const override;
 
  private:
   int check_ = 0;

@@ -13,6 +13,7 @@
 
 #include "platform/controls.h"
 #include "platform/headless/bitmap.h"
+#include "platform/window_state.h"
 
 namespace tarn::platform::headless {
 
@@ -48,6 +49,25 @@ class Control {
   const std::optional<FontSpec>& font() const { return font_; }
   void set_font(const FontSpec& font) { font_ = font; }
 
+  // The colours the layer keeps with the control and answers its colour
+  // requests with; set at creation to the class's system colours.
+  const ControlColours& colours() const { return colours_; }
+  void set_colours(const ControlColours& colours) { colours_ = colours; }
+  bool visible() const { return visible_; }
+  void set_visible(bool visible) { visible_ = visible; }
+  NotifyFlags notify_flags() const { return notify_; }
+  void set_notify_flags(NotifyFlags flags) { notify_ = flags; }
+
+  // The background a new control of the class is given.
+  virtual std::uint32_t class_background() const;
+  // The styles the window has now: some classes take bits off at creation,
+  // or show their scroll bars only while their content overflows.
+  virtual std::uint32_t shown_style() const;
+  virtual std::uint32_t shown_ex_style() const { return ex_style(); }
+  // The control's part of the window's state: every control's fields, and
+  // those its class adds.
+  virtual void describe(ControlState& state) const;
+
   // The interface object of the control's class; null for other classes.
   virtual platform::Button* as_button() { return nullptr; }
   virtual platform::Edit* as_edit() { return nullptr; }
@@ -74,6 +94,9 @@ class Control {
  private:
   ControlSpec spec_;
   std::optional<FontSpec> font_;
+  ControlColours colours_;
+  bool visible_ = true;
+  NotifyFlags notify_;
 };
 
 std::unique_ptr<Control> make_control(const ControlSpec& spec);

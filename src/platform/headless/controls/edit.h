@@ -17,6 +17,9 @@ class EditControl : public Control, public platform::Edit {
   int line_count() override { return edit_line_count(text(), line_kind()); }
   std::string line(int index, int max_length) override { return edit_line(text(), line_kind(), index, max_length); }
 
+  bool multiline() const;
+  void paint(Bitmap& picture) const override;
+
  private:
   EditKind line_kind() const {
     return {kind() == ControlClass::rich_edit, (style() & edit_style::multiline) != 0};

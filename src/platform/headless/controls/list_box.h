@@ -1,17 +1,42 @@
-// LISTBOX.
+// LISTBOX: rows of text, kept sorted with LBS_SORT, and one selected row.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "platform/headless/controls/control.h"
-#include "platform/headless/controls/item_list.h"
-#include "platform/win32_values.h"
 
 namespace tarn::platform::headless {
 
-class ListBoxControl final : public Control, public ItemListModel<platform::ListBox> {
+class ListBoxControl final : public Control, public platform::ListBox {
  public:
-  explicit ListBoxControl(const ControlSpec& spec)
-      : Control(spec), ItemListModel((spec.style & list_box_style::sort) != 0) {}
+  using Control::Control;
   platform::ListBox* as_list_box() override { return this; }
+
+  // The row a new text goes to: the end, or with LBS_SORT before the first
+  // row that sorts after it (case-insensitively, as the class compares).
+  int add_item(std::string_view text) override;
+  const std::vector<std::string>& items() const { return items_; }
+  // -1 for none; a row outside the list selects none.
+  int selected() const { return selected_; }
+  void set_selected(int row);
+
+  int item_count() override { return static_cast<int>(items_.size()); }
+  std::string item_text(int index) override;
+  int selected() override { return selected_; }
+  void select(int index) override { set_selected(index); }
+
+  // The row height of the control's font, and how many rows fit.
+  int row_height() const;
+  bool overflows() const;
+  std::uint32_t shown_style() const override;
+  void describe(ControlState& state) const override;
+  void paint(Bitmap& picture) const override;
+
+ private:
+  std::vector<std::string> items_;
+  int selected_ = -1;
 };
 
 }  // namespace tarn::platform::headless

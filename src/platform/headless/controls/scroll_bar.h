@@ -1,19 +1,36 @@
-// SCROLLBAR.
+// SCROLLBAR: a range, and a position kept inside it.
 #pragma once
 
+#include <optional>
+
 #include "platform/headless/controls/control.h"
-#include "platform/headless/controls/scroll_range.h"
 
 namespace tarn::platform::headless {
 
-class ScrollBarControl final : public Control {
+class ScrollBarControl final : public Control, public platform::ScrollBar {
  public:
   using Control::Control;
-  platform::ScrollBar* as_scroll_bar() override { return &bar_; }
-  ScrollRange& bar() { return bar_; }
+  platform::ScrollBar* as_scroll_bar() override { return this; }
+
+  // A range the wrong way round becomes the empty range 0 to 0; the position
+  // is moved inside the range.
+  void set_range(int min, int max) override;
+  Range range() override { return {scroll_.min, scroll_.max}; }
+  void set_position(int position) override;
+  int position() override { return scroll_.position; }
+  int track_position() override { return drag_ ? *drag_ : scroll_.position; }
+  // The user drags the thumb to a position (and lets go: none).
+  void drag(std::optional<int> position) { drag_ = position; }
+  const ScrollState& scroll() const { return scroll_; }
+  bool vertical() const;
+
+  std::uint32_t class_background() const override;
+  void describe(ControlState& state) const override;
+  void paint(Bitmap& picture) const override;
 
  private:
-  ScrollRange bar_{{0, 0}};
+  ScrollState scroll_{0, 0, 0};  // an empty range, as a new scroll-bar control has
+  std::optional<int> drag_;
 };
 
 }  // namespace tarn::platform::headless

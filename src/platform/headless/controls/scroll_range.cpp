@@ -8,6 +8,7 @@ namespace tarn::platform::headless {
 void ScrollRange::set_range(int min, int max) {
   range_ = min > max ? Range{0, 0} : Range{min, max};
   position_ = held(position_);
+  kept_ = true;
 }
 
 int ScrollRange::held(int position) const { return std::clamp(position, range_.min, range_.max); }

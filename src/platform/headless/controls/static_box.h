@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/headless/controls/control.h"
+#include "platform/win32_values.h"
 
 namespace tarn::platform::headless {
 
@@ -10,6 +11,8 @@ class StaticControl final : public Control {
   using Control::Control;
   void click(ControlHost& host) override;
   std::uint32_t face_colour() const override;
+  std::uint32_t class_background() const override { return system_colour::button_face; }
+  void paint(Bitmap& picture) const override;
 };
 
 }  // namespace tarn::platform::headless

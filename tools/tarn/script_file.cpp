@@ -1,0 +1,25 @@
+#include "script_file.h"
+
+#include "host/payload.h"
+#include "host/startup.h"
+#include "read_file.h"
+
+namespace tarn::tool {
+
+bool load_script(const std::string& path, std::string& text, std::string& why) {
+  std::string bytes;
+  if (!read_whole(path, script_file, bytes, why)) return false;
+  if (const std::size_t zero = bytes.find('\0'); zero != std::string::npos) {
+    why = "holds a zero byte at offset " + std::to_string(zero) + ", where the runner would end the script";
+    return false;
+  }
+  text = host::with_crlf_line_ends(bytes);
+  if (text.size() > host::max_script_characters) {
+    why = "has " + std::to_string(text.size()) + " characters with CR LF line ends; the runner holds " +
+          std::to_string(host::max_script_characters);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tarn::tool
