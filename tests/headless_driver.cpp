@@ -76,7 +76,11 @@ class HeadlessDriver final : public LayerDriver {
   }
   void answer_dialog(std::string path) override { layer_.answer_file_dialog(std::move(path)); }
   std::vector<std::string> dialog_titles() override { return layer_.dialog_titles(); }
-  void set_program_path(std::string path) override { layer_.set_program_path(std::move(path)); }
+  // The program's directory follows its path, as on Windows.
+  void set_program_path(std::string path) override {
+    layer_.set_start_directory(path.substr(0, path.find_last_of('/') + 1));
+    layer_.set_program_path(std::move(path));
+  }
 
   std::string scratch_directory() override {
     if (scratch_.empty()) {

@@ -155,6 +155,9 @@ int run_loaded(LoadedRun run, const RunOptions& options, std::ostream& out, std:
     out << box_line(box.caption, box.text) << std::endl;
     output_lost = !out;
   });
+  layer.on_skipped_input([&err, &options](const platform::headless::ScriptedInput& input, const std::string& reason) {
+    err << "tarn: " << printable(options.events_path) << ":" << input.line << ": " << reason << ", skipped\n";
+  });
   for (auto& input : run.inputs) layer.queue_input(std::move(input));
 
   Machine machine(layer);

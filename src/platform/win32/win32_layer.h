@@ -20,6 +20,7 @@
 #include "platform/file_table.h"
 #include "platform/win32/win32_canvas.h"
 #include "platform/win32/win32_controls.h"
+#include "platform/win32/win32_images.h"
 #include "platform/window_layer.h"
 
 namespace tarn::platform::win32 {
@@ -79,6 +80,11 @@ class Win32Layer final : public WindowLayer {
 
   // Canvas (win32_canvas.cpp holds the canvas itself).
   Canvas* canvas(WindowHandle window) override;
+  // Images (win32_images.cpp).
+  ImageRef load_image_file(const std::string& path, ImageKind kind) override;
+  ImageRef load_image_resource(const std::string& name, ImageKind kind) override;
+  void draw_image(WindowHandle window, ImageRef image, ImageKind kind, int x, int y, int width, int height) override;
+  void release_image(ImageRef image, ImageKind kind) override;
 
   // Controls (win32_controls.cpp).
   bool create_control(WindowHandle window, const ControlSpec& spec) override;
@@ -110,6 +116,7 @@ class Win32Layer final : public WindowLayer {
   MenuHandle create_popup_menu() override;
   void append_menu_item(MenuHandle menu, int id, const std::string& text) override;
   void append_submenu(MenuHandle menu, MenuHandle popup, const std::string& text) override;
+  void insert_submenu(MenuHandle menu, int position, MenuHandle popup, const std::string& text) override;
   void set_menu(WindowHandle window, MenuHandle menu) override;
 
   // Dialogs (win32_dialogs.cpp).
@@ -165,11 +172,16 @@ class Win32Layer final : public WindowLayer {
   HWND editor();
   void put_editor_text(HWND editor, const std::string& text);
   std::string run_file_dialog(WindowHandle owner, const FileDialogSpec& spec, bool save);
+  static bool menu_holds(HMENU menu, HMENU inner);
+  static void detach_menu(HMENU menu, HMENU keep);
+  void forget_menu_tree(HMENU menu);
+  ImageRef add_picture(HGLOBAL bytes, DWORD size);
 
   std::map<WindowHandle, std::unique_ptr<Window>> windows_;
   WindowHandle next_window_ = 1;
   std::map<MenuHandle, HMENU> menus_;
   MenuHandle next_menu_ = 1;
+  ImageTable<Win32Image> images_;
   struct File {
     HANDLE handle = INVALID_HANDLE_VALUE;
     bool writable = false;

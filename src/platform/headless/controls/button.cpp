@@ -34,6 +34,23 @@ void ButtonControl::set_check_state(int state) {
   check_ = state < check_state::unchecked ? check_state::unchecked : state > most ? most : state;
 }
 
+// Buttons that the layer draws, and radio buttons, report the second click
+// of a double click as a double click; the others take it as one more click.
+void ButtonControl::double_click(ControlHost& host, std::optional<int>) {
+  click(host);
+  const std::uint32_t type = style() & button_style::type_mask;
+  if (type == button_style::owner_draw || type == button_style::auto_radio_button) {
+    host.notify(id(), notify_code::double_clicked);
+  } else {
+    click(host);
+  }
+}
+
+// The space bar clicks the button that has the focus.
+void ButtonControl::key_down(ControlHost& host, int virtual_key) {
+  if (virtual_key == virtual_key::space) click(host);
+}
+
 std::uint32_t ButtonControl::face_colour() const { return system_colour::button_face; }
 
 std::uint32_t ButtonControl::class_background() const { return system_colour::button_face; }

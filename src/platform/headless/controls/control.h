@@ -80,6 +80,23 @@ class Control {
   // The user clicks the control: it takes the focus; classes that answer a
   // click with a notification send it.
   virtual void click(ControlHost& host) { host.focus(id()); }
+  // The left button goes down on it: the focus, where the class takes it.
+  virtual void press(ControlHost& host) { host.focus(id()); }
+  // The user double-clicks it (on a row of a list, when given): as Win32
+  // sends it, a click and then the double click, which most classes do not
+  // report.
+  virtual void double_click(ControlHost& host, std::optional<int> row) {
+    (void)row;
+    click(host);
+  }
+  // A key pressed while the control has the focus; the window never sees it.
+  virtual void key_down(ControlHost&, int virtual_key) { (void)virtual_key; }
+  // A static box without SS_NOTIFY is transparent to the mouse.
+  virtual bool lets_mouse_through() const { return false; }
+  // A scroll bar's thumb dragged to a position (its track position).
+  virtual void track_to(int position) { (void)position; }
+  // The drag is over: the thumb's track position is its position again.
+  virtual void end_track() {}
   // The user types text into it (after a click); false when the class takes
   // no typing.
   virtual bool type_text(ControlHost&, std::string_view) { return false; }

@@ -19,8 +19,9 @@ class ScrollBarControl final : public Control, public platform::ScrollBar {
   void set_position(int position) override;
   int position() override { return scroll_.position; }
   int track_position() override { return drag_ ? *drag_ : scroll_.position; }
-  // The user drags the thumb to a position (and lets go: none).
-  void drag(std::optional<int> position) { drag_ = position; }
+  // The user drags the thumb to a position, then lets go.
+  void track_to(int position) override { drag_ = position; }
+  void end_track() override { drag_.reset(); }
   const ScrollState& scroll() const { return scroll_; }
   bool vertical() const;
 

@@ -1,4 +1,5 @@
-// STATIC: a text or picture box; with SS_NOTIFY it reports clicks.
+// STATIC: a text or picture box; with SS_NOTIFY it reports clicks and double
+// clicks. It never takes the focus.
 #pragma once
 
 #include "platform/headless/controls/control.h"
@@ -10,6 +11,9 @@ class StaticControl final : public Control {
  public:
   using Control::Control;
   void click(ControlHost& host) override;
+  void press(ControlHost&) override {}
+  void double_click(ControlHost& host, std::optional<int> row) override;
+  bool lets_mouse_through() const override;
   std::uint32_t face_colour() const override;
   std::uint32_t class_background() const override { return system_colour::button_face; }
   void paint(Bitmap& picture) const override;
