@@ -142,6 +142,38 @@ TEST(ScriptedInput, ChecksAndRadioGroups) {
   EXPECT_EQ(f.layer.focus_control(), 102);
 }
 
+// A window may close while it answers a control's notification (a failing
+// subroutine closes it); the control must then not go on with its input.
+TEST(ScriptedInput, AWindowClosedByItsAnswerEndsTheInput) {
+  const struct {
+    ControlClass kind;
+    std::uint32_t style;
+  } controls[] = {{ControlClass::button, 0xB}, {ControlClass::button, 0x0}, {ControlClass::button, 0x9},
+                  {ControlClass::static_box, 0x10B}};
+  for (const auto& c : controls) {
+    HeadlessLayer layer;
+    int notifications = 0;
+    const auto closing = layer.open_window({0, 0, 300, 200, 0, platform::no_window, "closing"},
+                                           [&](platform::WindowHandle w, const Event& e) {
+                                             if (e.kind != kind::control_notify) return;
+                                             ++notifications;
+                                             layer.close_window(w);
+                                           });
+    ControlSpec spec;
+    spec.kind = c.kind;
+    spec.id = 100;
+    spec.style = c.style;
+    ASSERT_TRUE(layer.create_control(closing, spec));
+    std::vector<ScriptedInput> inputs;
+    tool::EventsFileError bad;
+    ASSERT_TRUE(tool::parse_events("dblclick 100\nclick 100", inputs, bad));
+    for (auto& i : inputs) layer.queue_input(std::move(i));
+    layer.dispatch_pending();
+    EXPECT_EQ(notifications, 1) << "style " << c.style;
+    EXPECT_FALSE(layer.window_exists(closing));
+  }
+}
+
 TEST(ScriptedInput, WhatReachesNothingIsSkippedWithItsReason) {
   Fixture f;  // the timer is off
   f.run("click 150\nmenu 6\ntimer\nvscroll 1 101\nnotify 99 0\ncheck 120 1\ncheck 103 1\ncheck 103 0\n");

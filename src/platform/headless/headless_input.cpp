@@ -13,12 +13,14 @@ class WindowOfControl final : public ControlHost {
  public:
   WindowOfControl(HeadlessLayer& layer, WindowHandle window, const std::function<void(const Event&)>& send)
       : layer_(layer), window_(window), send_(send) {}
-  void notify(int control_id, int code) override {
+  bool notify(int control_id, int code) override {
     Event e;
     e.kind = event_kind::control_notify;
     e.control_id = control_id;
     e.notify_code = code;
     send_(e);
+    // No statement removes a control, so it lives while its window does.
+    return layer_.window_exists(window_);
   }
   void focus(int control_id) override { layer_.set_focus(window_, control_id); }
   std::vector<Control*> siblings() override {
@@ -164,8 +166,10 @@ void HeadlessLayer::deliver_to_control(WindowHandle window, const ScriptedInput&
       c->double_click(host, input.values.empty() ? std::nullopt : std::optional<int>(input.values[0]));
       break;
     case Type::type_text:
+      // The click into the box only moves the focus; edit boxes send nothing for it.
+      if (!c->as_edit()) return skip(input, control_named(input.control_id) + " takes no typing");
       c->click(host);
-      if (!c->type_text(host, input.text)) skip(input, control_named(input.control_id) + " takes no typing");
+      c->type_text(host, input.text);
       break;
     case Type::select:
       if (!c->select(host, input.values)) skip(input, control_named(input.control_id) + " has no rows to choose");

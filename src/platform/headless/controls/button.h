@@ -17,6 +17,8 @@ class ButtonControl final : public Control, public platform::Button {
   bool is_radio_button() const;
 
   void click(ControlHost& host) override;
+  // The click; false when the window's answer closed the window.
+  bool click_and_tell(ControlHost& host);
   void double_click(ControlHost& host, std::optional<int> row) override;
   void key_down(ControlHost& host, int virtual_key) override;
   std::uint32_t face_colour() const override;

@@ -24,7 +24,9 @@ class ControlHost {
  public:
   virtual ~ControlHost() = default;
   // A control notification (WM_COMMAND) from the control to its window.
-  virtual void notify(int control_id, int code) = 0;
+  // The window's handler may close the window, and the control with it:
+  // false then, and the control must not touch itself any more.
+  virtual bool notify(int control_id, int code) = 0;
   virtual void focus(int control_id) = 0;
   // The window's controls in creation order, for groups of radio buttons.
   virtual std::vector<Control*> siblings() = 0;

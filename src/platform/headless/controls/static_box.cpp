@@ -13,8 +13,9 @@ void StaticControl::click(ControlHost& host) {
 }
 
 void StaticControl::double_click(ControlHost& host, std::optional<int>) {
-  click(host);
-  if (style() & static_style::notify) host.notify(id(), static_double_clicked);
+  if (!(style() & static_style::notify)) return;
+  const int own_id = id();
+  if (host.notify(own_id, notify_code::clicked)) host.notify(own_id, static_double_clicked);
 }
 
 bool StaticControl::lets_mouse_through() const { return !(style() & static_style::notify); }
