@@ -4,6 +4,9 @@
 #include <atomic>
 #include <filesystem>
 
+#include <gtest/gtest.h>
+
+#include "events_file.h"
 #include "platform/headless/headless_layer.h"
 #include "shared/layer_driver.h"
 
@@ -71,6 +74,32 @@ class HeadlessDriver final : public LayerDriver {
   }
 
   void post_close(WindowHandle window) override { post(window, platform::event_kind::close_request, 0, 0); }
+  void queue_events(const std::string& text) override {
+    std::vector<platform::headless::ScriptedInput> inputs;
+    tool::EventsFileError bad;
+    EXPECT_TRUE(tool::parse_events(text, inputs, bad)) << "events line " << bad.line << ": " << bad.message;
+    for (auto& i : inputs) layer_.queue_input(std::move(i));
+  }
+  void click(WindowHandle window, int control_id) override {
+    platform::headless::ScriptedInput input;
+    input.type = platform::headless::ScriptedInput::Type::click;
+    input.window = window;
+    input.control_id = control_id;
+    layer_.queue_input(input);
+    layer_.dispatch_pending();
+  }
+  void let_time_pass(WindowHandle window) override {
+    const auto* w = layer_.window(window);
+    if (!w) return;
+    for (const auto& [id, interval] : w->timers) {
+      platform::headless::ScriptedInput tick;
+      tick.window = window;
+      tick.event.kind = platform::event_kind::timer;
+      tick.event.code = id;
+      layer_.queue_input(tick);
+    }
+    layer_.dispatch_pending();
+  }
   void post_menu_pick(WindowHandle window, int id, int code) override {
     post(window, platform::event_kind::menu_pick, id, code);
   }

@@ -56,6 +56,14 @@ class LayerDriver {
 
   // A user's input, delivered by the following passes of the wait.
   virtual void post_close(platform::WindowHandle window) = 0;
+  // The user's input of an events file of tarn run, delivered by the
+  // following passes of the wait; a bad line fails the test.
+  virtual void queue_events(const std::string& text) = 0;
+  // The user clicks the control, and the click is handled to its end.
+  virtual void click(platform::WindowHandle window, int control_id) = 0;
+  // Time passes until the window's running timers have ticked at least once,
+  // and the ticks are dispatched (a bounded wait: no tick when none runs).
+  virtual void let_time_pass(platform::WindowHandle window) = 0;
   virtual void post_menu_pick(platform::WindowHandle window, int id, int code) = 0;
   // The next file dialog is answered with this path (empty: cancelled).
   virtual void answer_dialog(std::string path) = 0;

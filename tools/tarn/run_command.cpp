@@ -25,22 +25,6 @@ std::string directory_of(const std::string& path) {
   return d;
 }
 
-// The escapes of a box line; false for a character that stands for itself.
-bool append_escape(std::string& to, char c) {
-  switch (c) {
-    case '\r': to += "\\r"; return true;
-    case '\n': to += "\\n"; return true;
-    case '\\': to += "\\\\"; return true;
-    default: return false;
-  }
-}
-
-void append_escaped(std::string& to, std::string_view text) {
-  for (char c : text) {
-    if (!append_escape(to, c)) to += c;
-  }
-}
-
 struct Output {
   const char* option;
   const std::string* path;
@@ -92,21 +76,13 @@ std::string write_screenshot(const std::string& path, const platform::headless::
 
 }  // namespace
 
-std::string box_line(const std::string& caption, const std::string& text) {
-  std::string line = "[";
-  append_escaped(line, caption);
-  line += "] ";
-  append_escaped(line, text);
-  return line;
-}
-
 std::string printable(std::string_view text) {
   static constexpr char hex[] = "0123456789ABCDEF";
   std::string p;
   p.reserve(text.size());
   for (char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    if (append_escape(p, c)) continue;
+    if (append_box_escape(p, c)) continue;
     if (byte < 0x20 || byte == 0x7F) {
       p += "\\x";
       p += hex[byte >> 4];

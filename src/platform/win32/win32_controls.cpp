@@ -88,6 +88,11 @@ Edit::Margins Win32Edit::margins() {
 Win32RichEdit::Win32RichEdit(HWND hwnd, ControlClass kind)
     : Win32Edit(hwnd, kind), background_(GetSysColor(COLOR_WINDOW)) {}
 
+void Win32RichEdit::set_margins(int left, int right) {
+  Win32Edit::set_margins(left, right);
+  margins_ = {left, right};
+}
+
 void Win32RichEdit::set_background(std::uint32_t colour) {
   SendMessageA(hwnd(), EM_SETBKGNDCOLOR, 0, colour);
   background_ = colour;

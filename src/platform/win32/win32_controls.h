@@ -80,7 +80,10 @@ class Win32RichEdit final : public Win32Edit, public platform::RichEdit {
   Win32RichEdit(HWND hwnd, ControlClass kind);
   platform::RichEdit* as_rich_edit() override { return this; }
   void set_background(std::uint32_t colour) override;
-  // The control keeps no way to ask it, so the layer keeps what it set.
+  // riched32 answers neither EM_GETMARGINS nor a question for its
+  // background, so the layer keeps what it set.
+  void set_margins(int left, int right) override;
+  Margins margins() override { return margins_; }
   std::uint32_t background() override { return background_; }
   void set_text_colour(std::uint32_t colour) override;
   std::uint32_t text_colour() override;
@@ -89,6 +92,7 @@ class Win32RichEdit final : public Win32Edit, public platform::RichEdit {
 
  private:
   std::uint32_t background_;
+  Margins margins_;
 };
 
 // The list box, combo box, scroll bar and list view objects are in
