@@ -38,9 +38,10 @@ void scroll_bar_in(Bitmap& b, const Rect& r, bool vertical, const ScrollState& s
   paint::arrow_button(b, first, vertical ? Direction::up : Direction::left, system_colour::button_face);
   paint::arrow_button(b, last, vertical ? Direction::down : Direction::right, system_colour::button_face);
   const int room = length - 2 * arrow - thick;
-  if (s.max <= s.min || room < 0) return;
-  const long long offset = static_cast<long long>(room) * (static_cast<long long>(s.position) - s.min) /
-                           (static_cast<long long>(s.max) - s.min);
+  if (room < 0) return;
+  // An empty range shows its thumb at the start, as the window system draws it.
+  const long long span = static_cast<long long>(s.max) - s.min;
+  const long long offset = span <= 0 ? 0 : static_cast<long long>(room) * (static_cast<long long>(s.position) - s.min) / span;
   const int at = arrow + static_cast<int>(offset);
   const Rect thumb = vertical ? Rect{r.x, r.y + at, r.width, thick} : Rect{r.x + at, r.y, thick, r.height};
   b.fill(thumb, system_colour::button_face);
@@ -170,7 +171,7 @@ void ListViewControl::paint(Bitmap& b) const {
   const Rect r = frame_of(b, *this);
   b.fill(r, colour::white);
   const int h = line_height(*this);
-  const int header = h + 6;
+  const int header = columns_.empty() ? 0 : h + 6;
   const bool full_row = (extended_style_ & list_view_style::ex_full_row_select) != 0;
   const bool grid = (extended_style_ & list_view_style::ex_grid_lines) != 0;
   int x = r.x;
@@ -197,8 +198,10 @@ void ListViewControl::paint(Bitmap& b) const {
       if (grid) b.fill({cx + w - 1, y, 1, h}, colour::light);
       cx += w;
     }
-    if (grid) b.fill({r.x, y + h - 1, cx - r.x, 1}, colour::light);
   }
+  // Grid lines run across the whole list, below the rows too.
+  if (!grid || h <= 0) return;
+  for (int y = r.y + header + h - 1; y < r.y + r.height; y += h) b.fill({r.x, y, r.width, 1}, colour::light);
 }
 
 }  // namespace tarn::platform::headless
