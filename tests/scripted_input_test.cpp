@@ -28,7 +28,8 @@ std::string seen(const Event& e) {
     case kind::vscroll:
     case kind::hscroll:
       return std::string(e.kind == kind::vscroll ? "vscroll " : "hscroll ") + std::to_string(e.code) + " " +
-             std::to_string(e.control_id) + " " + std::to_string(e.position);
+             std::to_string(e.control_id) + " " + std::to_string(e.position) +
+             (e.track_position ? " track " + std::to_string(e.track_position) : "");
     default: return "mouse " + std::to_string(e.kind) + " " + std::to_string(e.x) + " " + std::to_string(e.y);
   }
 }
@@ -122,6 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"space_clicks_the_focused_button", "click 101\nkey SPACE", {"notify 101 0", "notify 101 0"}, 101},
         InputCase{"window_bar_thumb", "vscroll 5 0 40\nhscroll 1", {"vscroll 5 0 40", "hscroll 1 0 0"}, 0},
         InputCase{"control_bar_line_down_drops_the_position", "vscroll 1 130 40", {"vscroll 1 130 0"}, 0},
+        InputCase{"control_bar_drag_carries_the_track_position", "vscroll 5 130 40\nvscroll 4 130 41",
+                  {"vscroll 5 130 40 track 40", "vscroll 4 130 41"}, 0},
         InputCase{"mouse_over_the_window", "mousemove 150 150\nrightdown 150 150\nrightup 150 150",
                   {"mouse 512 150 150", "mouse 516 150 150", "mouse 517 150 150"}, 0},
         InputCase{"mouse_over_a_plain_static_reaches_the_window", "leftdown 140 15\nleftup 140 15",

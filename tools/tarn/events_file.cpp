@@ -117,6 +117,7 @@ void fill_scroll(ScriptedInput& in, const std::vector<int>& n) {
   in.event.control_id = n.size() > 1 ? n[1] : 0;
   const bool thumb = n[0] == platform::scroll_code::thumb_position || n[0] == platform::scroll_code::thumb_track;
   in.event.position = thumb && n.size() > 2 ? n[2] : 0;
+  if (n[0] == platform::scroll_code::thumb_track && in.event.control_id != 0) in.event.track_position = in.event.position;
 }
 
 constexpr std::size_t any = 64;  // no limit but the line's

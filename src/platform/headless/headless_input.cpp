@@ -90,7 +90,7 @@ void HeadlessLayer::deliver_input(const ScriptedInput& input) {
         // The scroll bar reports where its thumb is dragged to; moving it is
         // the window's business, as with a real one.
         if (input.event.code == scroll_code::thumb_track) {
-          c->track_to(input.event.position);
+          c->track_to(input.event.track_position);
           deliver(to, input.event);
           // The drag ends with the event; the control may be gone by then.
           if (Control* after = find_control(to, input.event.control_id)) after->end_track();
