@@ -135,6 +135,37 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"close", "close", {"close"}, 0}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// Typing goes in at the end; Tab and Enter follow the box's kind and its
+// CONTROLNOTIFY flags; a plain edit box reports each change (EN_CHANGE, 768).
+TEST(ScriptedInput, TypingIntoEditBoxes) {
+  Fixture f;
+  f.add(ControlClass::edit, 121, {10, 130, 100, 40}, 0x4);       // multi-line
+  f.add(ControlClass::rich_edit, 122, {120, 100, 100, 40}, 0x4);  // multi-line rich edit
+  f.add(ControlClass::edit, 123, {120, 150, 100, 20}, 0x80);
+  f.layer.set_control_notify(f.window, 123, {true, true});
+  f.layer.set_control_text(f.window, 120, "x");
+  const struct {
+    int id;
+    std::string typed;  // as written in the events file
+    std::string text;
+    std::vector<std::string> events;
+  } rows[] = {
+      {120, "a\\tb\\nc", "xabc", {"notify 120 768", "notify 120 768", "notify 120 768"}},
+      {121, "a\\nb\\tc \\\\", "a\r\nb\tc \\", std::vector<std::string>(7, "notify 121 768")},
+      {122, "a\\nb", "a\r\nb", {}},
+      {123, "a\\tb\\n", "ab", {"notify 123 768", "notify 123 2561", "notify 123 768", "notify 123 2560"}},
+  };
+  for (const auto& r : rows) {
+    f.events.clear();
+    f.run("type " + std::to_string(r.id) + " " + r.typed);
+    EXPECT_EQ(f.layer.control_text(f.window, r.id), r.text) << r.typed;
+    EXPECT_EQ(f.events, r.events) << r.typed;
+    EXPECT_EQ(f.layer.focus_control(), r.id);
+  }
+  f.run("type 101 no");
+  EXPECT_EQ(f.skipped, std::vector<std::string>{"1: control 101 takes no typing"});
+}
+
 TEST(ScriptedInput, ChecksAndRadioGroups) {
   Fixture f;
   f.run("check 102 1\ncheck 102 1\ncheck 103 1\ncheck 104 1\nclick 102");

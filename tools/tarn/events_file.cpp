@@ -212,7 +212,7 @@ bool next_line(std::string_view text, std::size_t& at, std::string& line) {
 
 // Inputs that are read but that the controls cannot take yet. A run would
 // drop them in silence, so a file that holds one is refused as a whole.
-constexpr std::string_view inputs_not_taken_yet[] = {"type", "select"};
+constexpr std::string_view inputs_not_taken_yet[] = {"select"};
 
 std::string not_taken_yet(std::string_view name) {
   for (std::string_view n : inputs_not_taken_yet) {
