@@ -28,7 +28,13 @@ std::string error_at(const std::string& text, int k) {
 
 // Shows cell (row, column) as "[v] TEXT".
 std::string show_cell(int row, int column) {
-  return "GETLVTEXT 100 " + std::to_string(row) + " " + std::to_string(column) + " t$\nMESSAGEBOX \"v\" & t$\n";
+  // Appended: GCC 12 at -O3 warns falsely about "text" + std::string.
+  std::string lines = "GETLVTEXT 100 ";
+  lines += std::to_string(row);
+  lines += ' ';
+  lines += std::to_string(column);
+  lines += " t$\nMESSAGEBOX \"v\" & t$\n";
+  return lines;
 }
 const std::string went_on = "MESSAGEBOX \"t\" & \"went on\"";
 
