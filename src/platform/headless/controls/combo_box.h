@@ -25,6 +25,9 @@ class ComboBoxControl final : public Control, public platform::ComboBox {
   int selected() override { return selected_; }
   void select(int index) override { set_selected(index); }
   bool drop_list() const;
+  // A drop-down list has no text of its own: setting one is refused, as the
+  // window system refuses it; its field shows the selected row.
+  void set_text(const std::string& text) override;
 
   // The class takes its border, scroll bars and client edge off itself.
   std::uint32_t shown_style() const override;
