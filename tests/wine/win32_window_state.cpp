@@ -131,6 +131,27 @@ ControlState control_of(platform::win32::Win32Layer& layer, platform::WindowHand
   return c;
 }
 
+// The menu bar's entries: drop-down menus with their items, command items
+// with their ids.
+std::vector<platform::MenuEntryState> menu_of(HMENU menu) {
+  std::vector<platform::MenuEntryState> entries;
+  const int n = menu ? GetMenuItemCount(menu) : 0;
+  for (int i = 0; i < n; ++i) {
+    char text[256] = {};
+    GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+    platform::MenuEntryState e;
+    e.text = text;
+    if (HMENU sub = GetSubMenu(menu, i)) {
+      e.dropdown = true;
+      e.items = menu_of(sub);
+    } else {
+      e.id = static_cast<int>(GetMenuItemID(menu, i));
+    }
+    entries.push_back(std::move(e));
+  }
+  return entries;
+}
+
 }  // namespace
 
 platform::WindowState read_window_state(platform::win32::Win32Layer& layer, platform::WindowHandle window) {
@@ -155,6 +176,7 @@ platform::WindowState read_window_state(platform::win32::Win32Layer& layer, plat
   s.focus = focus == h ? 0 : (focus && GetParent(focus) == h ? GetDlgCtrlID(focus) : -1);
   s.horizontal = scroll_of(h, SB_HORZ);
   s.vertical = scroll_of(h, SB_VERT);
+  s.menu = menu_of(GetMenu(h));
   // Children come in creation order: each new one goes below its siblings.
   for (HWND child = GetWindow(h, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     s.controls.push_back(control_of(layer, window, child));
