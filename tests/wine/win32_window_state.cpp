@@ -131,23 +131,16 @@ ControlState control_of(platform::win32::Win32Layer& layer, platform::WindowHand
   return c;
 }
 
-// The menu bar's entries: drop-down menus with their items, command items
-// with their ids.
+// The bar's entries, drop-downs with their items, as the system holds them.
 std::vector<platform::MenuEntryState> menu_of(HMENU menu) {
   std::vector<platform::MenuEntryState> entries;
-  const int n = menu ? GetMenuItemCount(menu) : 0;
-  for (int i = 0; i < n; ++i) {
+  const int count = menu ? GetMenuItemCount(menu) : 0;
+  for (int i = 0; i < count; ++i) {
     char text[256] = {};
     GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
-    platform::MenuEntryState e;
-    e.text = text;
-    if (HMENU sub = GetSubMenu(menu, i)) {
-      e.dropdown = true;
-      e.items = menu_of(sub);
-    } else {
-      e.id = static_cast<int>(GetMenuItemID(menu, i));
-    }
-    entries.push_back(std::move(e));
+    HMENU sub = GetSubMenu(menu, i);
+    const int id = sub ? 0 : static_cast<int>(GetMenuItemID(menu, i));
+    entries.push_back({sub != nullptr, id, text, sub ? menu_of(sub) : std::vector<platform::MenuEntryState>{}});
   }
   return entries;
 }
