@@ -35,15 +35,22 @@ bool matches(const platform::Event& e, const Expected& x) {
   return e.kind == x.kind && (x.id == -1 || id_of(e) == x.id) && (x.code == -1 || e.notify_code == x.code);
 }
 
-std::string show(const platform::Event& e) {
-  return "{" + std::to_string(e.kind) + " id " + std::to_string(id_of(e)) + " code " + std::to_string(e.notify_code) +
-         "}";
+// Appended piece by piece: a chain of + starting at a literal meets a false
+// -Wrestrict warning of GCC 12 at -O3.
+std::string shown(long long kind, long long id, long long code, bool optional) {
+  std::string s = "{";
+  s += std::to_string(kind);
+  s += " id ";
+  s += std::to_string(id);
+  s += " code ";
+  s += std::to_string(code);
+  s += optional ? " optional}" : "}";
+  return s;
 }
 
-std::string show(const Expected& x) {
-  return "{" + std::to_string(x.kind) + " id " + std::to_string(x.id) + " code " + std::to_string(x.code) +
-         (x.optional ? " optional}" : "}");
-}
+std::string show(const platform::Event& e) { return shown(e.kind, id_of(e), e.notify_code, false); }
+
+std::string show(const Expected& x) { return shown(x.kind, x.id, x.code, x.optional); }
 
 }  // namespace
 
