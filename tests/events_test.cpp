@@ -257,6 +257,11 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"a_press_and_release_over_the_button",
                    form + "WAIT\nSUBID 100\n" + shows("100") + "SUBMBLEFTUP\n" + shows("up"), {box("100"), box("up")},
                    0, "leftdown 20 15\nleftup 20 15\nleftdown 200 150\nleftup 200 150\n"},
+        ScriptCase{"a_double_click_in_a_notifying_list_runs_the_subroutine_a_selection_does_not",
+                   win + "WCONTROL WLISTBOX 10 10 100 80 LSTANDARD|LNOTIFY 130\nADDSTRING 130 \"a\"\n" +
+                       "ADDSTRING 130 \"b\"\nWCONTROL WLISTBOX 120 10 100 80 LSORT 131\nADDSTRING 131 \"c\"\nWAIT\n" +
+                       "SUBID 130\n" + shows("130") + "SUBID 131\n" + shows("131"),
+                   {box("130")}, 0, "select 130 1\ndblclick 130 0\ndblclick 131 0\n"},
         ScriptCase{"space_on_the_focused_button_clicks_it", form + "WAIT\nSUBID 100\n" + shows("100"),
                    {box("100")}, 0, "leftdown 20 15\nleftup 300 150\nkey SPACE\n"}),
     case_name<::testing::TestParamInfo<ScriptCase>>);
