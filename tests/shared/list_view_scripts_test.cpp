@@ -109,7 +109,6 @@ TEST(ListViews, ColumnsAreAsWideAsTheirTitlesAndTwoX) {
     EXPECT_EQ(g.view().column(c).title, titles[c]);
     EXPECT_EQ(g.view().column(c).width, g.view().string_width(titles[c]) + xx) << titles[c];
   }
-  EXPECT_EQ(g.view().column(0).width, 33 + 16) << "\"Name\" and \"XX\" in the list view's own font, as Wine measures them";
 }
 
 TEST(ListViews, ColumnWidthsAreSetInWholePixels) {

@@ -41,7 +41,7 @@ constexpr int fit_with_title = -2;  // LVSCW_AUTOSIZE_USEHEADER
 }  // namespace
 
 FontSpec ListViewControl::shown_font() const {
-  static const FontSpec list_view_default{"Microsoft Sans serif", 8, 400, 0};
+  static const FontSpec list_view_default{"MS Shell Dlg", 8, 400, 0};
   return font() ? *font() : list_view_default;
 }
 
