@@ -143,6 +143,22 @@ TEST_F(TarnCli, TimeoutStopsARunawayScript) {
   }
 }
 
+// The inputs of a long events file are read as they are delivered, not held
+// all at once: a million lines run in an address space of 150 MB.
+TEST_F(TarnCli, AMillionTimerLinesRunInLittleMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers reserve more address space than the limit";
+#endif
+  const auto script = write("w.rvo", "WIN 0 0 100 100 WS_POPUP \"t\"\nWAIT\n");
+  std::string lines;
+  for (int i = 0; i < 1000000; ++i) lines += "timer\n";
+  const auto events = write("timers.txt", lines);
+  const std::string command = "ulimit -v 150000; " + std::string(TARN_BINARY) + " run " + script + " --events " +
+                              events + " >/dev/null 2>&1";
+  const int raw = std::system(command.c_str());
+  EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 0);
+}
+
 TEST_F(TarnCli, ControlBytesOfAScriptAreEscapedOnStandardError) {
   const auto script = write("c.rvo", "DEFSTR s$\nLET s$ = q\x1B[31m$\n");
   const Outcome o = run_tarn("run " + script);

@@ -43,15 +43,23 @@ std::uint32_t HeadlessLayer::tick_count() {
       duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-FileHandle HeadlessLayer::open_file_for_reading(const std::string& path) {
+std::string HeadlessLayer::confined(const std::string& path) const {
+  if (file_root_.empty()) return path;
+  const std::string name = path.substr(path.find_last_of('/') + 1);
+  return name.empty() || name == "." || name == ".." ? std::string() : file_root_ + name;
+}
+
+FileHandle HeadlessLayer::open_file_for_reading(const std::string& name) {
   struct stat info {};
+  const std::string path = confined(name);
   if (path.empty() || what_is(path, info) != PathIs::plain_file) return no_file;
   std::FILE* stream = std::fopen(path.c_str(), "rb");
   return stream ? files_.add({stream, false}) : no_file;
 }
 
-FileHandle HeadlessLayer::create_file_for_writing(const std::string& path) {
+FileHandle HeadlessLayer::create_file_for_writing(const std::string& name) {
   struct stat info {};
+  const std::string path = confined(name);
   if (path.empty()) return no_file;
   const PathIs is = what_is(path, info);
   if (is == PathIs::other) return no_file;

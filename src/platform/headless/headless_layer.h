@@ -156,6 +156,14 @@ class HeadlessLayer final : public WindowLayer {
   void set_start_directory(std::string directory) { start_directory_ = std::move(directory); }
   void set_program_path(std::string path) { program_path_ = std::move(path); }
   void queue_input(ScriptedInput input) { inputs_.push_back(std::move(input)); }
+  // Inputs after the queued ones, asked for one at a time, so that a long
+  // events file is never held as inputs all at once. False when none is left.
+  using InputSource = std::function<bool(ScriptedInput&)>;
+  void set_input_source(InputSource source) { input_source_ = std::move(source); }
+  // Every file a script names becomes the file of that name directly in this
+  // directory (ending in '/'), whatever folders the name gives: for running
+  // scripts nobody has read, as the fuzz target does.
+  void confine_files_to(std::string directory) { file_root_ = std::move(directory); }
   // Dialogs take their answers from this queue in order; empty text, or an
   // empty queue, is a cancelled dialog. Each shown dialog's title is kept.
   void answer_file_dialog(std::string path) { dialog_answers_.push_back(std::move(path)); }
@@ -186,6 +194,8 @@ class HeadlessLayer final : public WindowLayer {
   Control* find_control(WindowHandle window, int id);
   bool is_source_editor(WindowHandle window, int id) const;
   std::string answer_dialog(const FileDialogSpec& spec);
+  bool next_input(ScriptedInput& input);
+  std::string confined(const std::string& path) const;
 
   // The windows, and where the focus and the scripted input are.
   std::map<WindowHandle, HeadlessWindow> windows_;
@@ -193,6 +203,7 @@ class HeadlessLayer final : public WindowLayer {
   WindowHandle focus_window_ = no_window;
   int focus_control_ = 0;
   std::deque<ScriptedInput> inputs_;
+  InputSource input_source_;
   Bitmap closed_picture_;
 
   // The source editor's text. Each line as the line source delivers it (CR
@@ -214,6 +225,7 @@ class HeadlessLayer final : public WindowLayer {
 
   std::string program_path_;
   std::string start_directory_ = "./";
+  std::string file_root_;
   struct OpenFile {
     std::FILE* stream = nullptr;
     bool writable = false;

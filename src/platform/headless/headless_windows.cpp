@@ -177,12 +177,19 @@ void HeadlessLayer::deliver_input(const ScriptedInput& input) {
   }
 }
 
+// The queued inputs first, then those of the input source.
+bool HeadlessLayer::next_input(ScriptedInput& input) {
+  input = ScriptedInput{};
+  if (inputs_.empty()) return input_source_ && input_source_(input);
+  input = std::move(inputs_.front());
+  inputs_.pop_front();
+  return true;
+}
+
 // One pass: the next scripted input, or once the inputs have run out a close
 // request to the script window; after that nothing more can happen.
 bool HeadlessLayer::wait() {
-  if (!inputs_.empty()) {
-    const ScriptedInput input = std::move(inputs_.front());
-    inputs_.pop_front();
+  if (ScriptedInput input; next_input(input)) {
     deliver_input(input);
     return true;
   }
@@ -198,11 +205,7 @@ bool HeadlessLayer::wait() {
 
 // Everything queued, without the close request that ends the inputs.
 void HeadlessLayer::dispatch_pending() {
-  while (!inputs_.empty()) {
-    const ScriptedInput input = std::move(inputs_.front());
-    inputs_.pop_front();
-    deliver_input(input);
-  }
+  for (ScriptedInput input; next_input(input);) deliver_input(input);
 }
 
 void HeadlessLayer::set_caption(WindowHandle window, const std::string& caption) {
