@@ -10,6 +10,7 @@ packages=(
   g++-mingw-w64-i686
   wine wine32:i386
   xvfb xdotool imagemagick x11-utils
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()
