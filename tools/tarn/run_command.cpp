@@ -190,6 +190,12 @@ int run_loaded(LoadedRun run, const RunOptions& options, std::ostream& out, std:
       if (status == exit_ok) status = exit_usage;
     }
   }
+  // Lines the disk did not take are silent for the script; not for its user.
+  for (const std::string& file : layer.files_cut_short()) {
+    err << "tarn: " << printable(file) << ": a line the script wrote could not be written whole (is the disk full?); "
+        << "it was left out\n";
+    if (status == exit_ok) status = exit_failure;
+  }
   if (output_lost || !out.flush()) {
     err << "tarn: standard output cannot be written; message-box lines were lost\n";
     if (status == exit_ok) status = exit_failure;

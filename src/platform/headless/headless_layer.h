@@ -145,7 +145,8 @@ class HeadlessLayer final : public WindowLayer {
   FileHandle open_file_for_reading(const std::string& path) override;
   FileHandle create_file_for_writing(const std::string& path) override;
   bool write_file(FileHandle file, std::string_view bytes) override;
-  bool read_file_line(FileHandle file, std::string& line) override;
+  using HostSystem::read_file_line;
+  bool read_file_line(FileHandle file, std::string& line, std::size_t keep) override;
   bool file_at_end(FileHandle file) override;
   void close_file(FileHandle file) override;
   void close_all_files() override;
@@ -164,6 +165,9 @@ class HeadlessLayer final : public WindowLayer {
   // directory (ending in '/'), whatever folders the name gives: for running
   // scripts nobody has read, as the fuzz target does.
   void confine_files_to(std::string directory) { file_root_ = std::move(directory); }
+  // The files, by the names the script gave, where a write failed part-way
+  // (and was undone), in the order it happened; each named once.
+  const std::vector<std::string>& files_cut_short() const { return files_cut_short_; }
   // Dialogs take their answers from this queue in order; empty text, or an
   // empty queue, is a cancelled dialog. Each shown dialog's title is kept.
   void answer_file_dialog(std::string path) { dialog_answers_.push_back(std::move(path)); }
@@ -196,6 +200,9 @@ class HeadlessLayer final : public WindowLayer {
   std::string answer_dialog(const FileDialogSpec& spec);
   bool next_input(ScriptedInput& input);
   std::string confined(const std::string& path) const;
+  struct OpenFile;
+  static bool fill_ahead(OpenFile& f);
+  static void give_back_ahead(OpenFile& f);
 
   // The windows, and where the focus and the scripted input are.
   std::map<WindowHandle, HeadlessWindow> windows_;
@@ -226,11 +233,19 @@ class HeadlessLayer final : public WindowLayer {
   std::string program_path_;
   std::string start_directory_ = "./";
   std::string file_root_;
+  // A file on its descriptor, whose position is the handle's one position
+  // for reading and writing, as on Windows. Lines are read through a buffer
+  // of what was read ahead; the descriptor's position is brought back to
+  // the reading position only when a write or a whole-file read follows.
   struct OpenFile {
-    std::FILE* stream = nullptr;
+    int fd = -1;
     bool writable = false;
+    std::string path;
+    std::string ahead;         // read from the file, not yet taken
+    std::size_t ahead_at = 0;  // where the untaken part of ahead starts
   };
   FileTable<OpenFile> files_;
+  std::vector<std::string> files_cut_short_;
 };
 
 }  // namespace tarn::platform::headless
