@@ -37,6 +37,11 @@ WindowHandle HeadlessLayer::open_window(const WindowSpec& spec, Handler handler)
   const WindowHandle handle = next_handle_++;
   HeadlessWindow& w = windows_[handle];
   w.spec = spec;
+  const Rect r = window_geometry({spec.x, spec.y, spec.width, spec.height});
+  w.spec.x = r.x;
+  w.spec.y = r.y;
+  w.spec.width = r.width;
+  w.spec.height = r.height;
   w.handler = std::move(handler);
   Event create;
   create.kind = event_kind::create;
@@ -220,10 +225,11 @@ std::string HeadlessLayer::caption(WindowHandle window) {
 void HeadlessLayer::set_window_size(WindowHandle window, const Rect& outer) {
   HeadlessWindow* w = find(window);
   if (!w) return;
-  w->spec.x = outer.x;
-  w->spec.y = outer.y;
-  w->spec.width = outer.width < 0 ? 0 : outer.width;
-  w->spec.height = outer.height < 0 ? 0 : outer.height;
+  const Rect r = window_geometry(outer);
+  w->spec.x = r.x;
+  w->spec.y = r.y;
+  w->spec.width = r.width;
+  w->spec.height = r.height;
   deliver_size(window);
 }
 
