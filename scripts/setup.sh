@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev googletest
-  libpng-dev zlib1g-dev
+  libpng-dev zlib1g-dev libstb-dev
   g++-mingw-w64-i686
   wine wine32:i386
   xvfb xdotool imagemagick x11-utils

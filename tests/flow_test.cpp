@@ -182,7 +182,7 @@ TEST(Subroutines, NineHundredNinetyNineNestedAndTheNextReportedAtItsGosub) {
   ScriptRun deep;
   EXPECT_EQ(deep.run(nested_calls(999)).boxes, std::vector<std::string>{"[t] all open"});
   EXPECT_EQ(deep.machine.run.gosub_depth, 999);
-  EXPECT_EQ(deep.machine.run.return_lines[999], 2);
+  EXPECT_EQ(deep.machine.run.calls[999].return_line, 2);
 
   ScriptRun deeper;
   const ScriptResult r = deeper.run(nested_calls(1000));

@@ -4,6 +4,9 @@
 #include <atomic>
 #include <filesystem>
 
+#include <gtest/gtest.h>
+
+#include "events_file.h"
 #include "platform/headless/headless_layer.h"
 #include "shared/layer_driver.h"
 
@@ -54,6 +57,14 @@ class HeadlessDriver final : public LayerDriver {
     return c ? c->pixel(x, y) : 0xFFFFFFFF;
   }
   std::uint32_t shown_pixel(WindowHandle window, int x, int y) override { return pixel(window, x, y); }
+  platform::WindowState window_state(WindowHandle window) override { return layer_.window_state(window); }
+  // The screenshot's pixel: the window's own picture with its controls over it.
+  std::uint32_t control_pixel(WindowHandle window, int id, int x, int y) override {
+    if (layer_.target_window() != layer_.window(window)) return 0xFFFFFFFF;
+    const platform::Rect r = layer_.control_rect(window, id);
+    const auto picture = layer_.last_picture();
+    return picture.contains(r.x + x, r.y + y) ? picture.at(r.x + x, r.y + y) : 0xFFFFFFFF;
+  }
   bool has_focus(WindowHandle window, int control_id) override {
     return layer_.focus_window() == window && layer_.focus_control() == control_id;
   }
@@ -63,12 +74,42 @@ class HeadlessDriver final : public LayerDriver {
   }
 
   void post_close(WindowHandle window) override { post(window, platform::event_kind::close_request, 0, 0); }
+  void queue_events(const std::string& text) override {
+    std::vector<platform::headless::ScriptedInput> inputs;
+    tool::EventsFileError bad;
+    EXPECT_TRUE(tool::parse_events(text, inputs, bad)) << "events line " << bad.line << ": " << bad.message;
+    for (auto& i : inputs) layer_.queue_input(std::move(i));
+  }
+  void click(WindowHandle window, int control_id) override {
+    platform::headless::ScriptedInput input;
+    input.type = platform::headless::ScriptedInput::Type::click;
+    input.window = window;
+    input.control_id = control_id;
+    layer_.queue_input(input);
+    layer_.dispatch_pending();
+  }
+  void let_time_pass(WindowHandle window) override {
+    const auto* w = layer_.window(window);
+    if (!w) return;
+    for (const auto& [id, interval] : w->timers) {
+      platform::headless::ScriptedInput tick;
+      tick.window = window;
+      tick.event.kind = platform::event_kind::timer;
+      tick.event.code = id;
+      layer_.queue_input(tick);
+    }
+    layer_.dispatch_pending();
+  }
   void post_menu_pick(WindowHandle window, int id, int code) override {
     post(window, platform::event_kind::menu_pick, id, code);
   }
   void answer_dialog(std::string path) override { layer_.answer_file_dialog(std::move(path)); }
   std::vector<std::string> dialog_titles() override { return layer_.dialog_titles(); }
-  void set_program_path(std::string path) override { layer_.set_program_path(std::move(path)); }
+  // The program's directory follows its path, as on Windows.
+  void set_program_path(std::string path) override {
+    layer_.set_start_directory(path.substr(0, path.find_last_of('/') + 1));
+    layer_.set_program_path(std::move(path));
+  }
 
   std::string scratch_directory() override {
     if (scratch_.empty()) {

@@ -1,36 +1,20 @@
-// Runs a script text on the headless layer the way tarn run does.
+// Script tables run through the one harness of both layers (shared_harness.h);
+// ScriptRun is the headless layer itself, for the tests that look inside it.
 #pragma once
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/machine.h"
 #include "platform/headless/headless_layer.h"
+#include "shared/shared_harness.h"
 
 namespace tarn::test {
 
 struct ScriptResult {
-  std::vector<std::string> boxes;  // "[CAPTION] TEXT" lines
+  std::vector<std::string> boxes;  // as tarn run writes them
   int exit = 0;
 };
-
-// One row of a script table: the text, the input events, and what it must show.
-struct ScriptCase {
-  const char* name;
-  std::string script;
-  std::vector<std::string> boxes;
-  int exit = 0;
-  std::string events;
-};
-
-inline void PrintTo(const ScriptCase& c, std::ostream* os) { *os << c.name; }
-
-// Names the parameterised test after the row.
-template <class Info>
-std::string case_name(const Info& row) {
-  return row.param.name;
-}
 
 // A fresh machine and layer per run, so runs share nothing.
 class ScriptRun {
@@ -44,9 +28,7 @@ class ScriptRun {
   Machine machine;
 };
 
+// The whole program on the layer of the driver, as expect_case runs it.
 ScriptResult run_script_text(const std::string& script, const std::string& events = "");
-
-// Checks one row; used by every subsystem's table.
-void expect_case(const ScriptCase& c);
 
 }  // namespace tarn::test

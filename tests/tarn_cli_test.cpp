@@ -41,7 +41,9 @@ TEST_F(TarnCli, NormalEndExitsZero) {
   const auto script = write("ok.rvo", "MESSAGEBOX \"a\" & \"b\"\n");
   const auto events = write("ev.txt", "# events for a script without a window\nclick 100\nkey F5  # a comment\n");
   const Outcome o = run_tarn("run " + script + " --events " + events);
-  EXPECT_EQ(o.output, "[a] b\n");
+  // Input that can reach nothing is named and skipped; the run still ends well.
+  EXPECT_EQ(o.output, "[a] b\ntarn: " + events + ":2: no window is open to take it, skipped\ntarn: " + events +
+                          ":3: no window is open to take it, skipped\n");
   EXPECT_EQ(o.status, 0);
 }
 
@@ -66,7 +68,7 @@ TEST_F(TarnCli, UsageErrorsExitTwo) {
   // Read but not delivered yet: refused rather than dropped in silence.
   const auto typed = write("type.txt", "click 100\ntype 141 some text\n");
   const auto chosen = write("select.txt", "select 120 0 2\n");
-  const auto checked = write("check.txt", "\ncheck 130 1\n");
+  const auto checked = write("check.txt", "\ncheck 130 2\n");
   const struct {
     std::string args;
     std::string expected;  // a piece the message must hold
@@ -103,7 +105,7 @@ TEST_F(TarnCli, UsageErrorsExitTwo) {
       {"run " + script + " --screenshot " + fifo, "fifo: cannot be written (it is a FIFO, not a regular file)"},
       {"run " + script + " --events " + typed, "type.txt:2: 'type' is not supported yet"},
       {"run " + script + " --events " + chosen, "select.txt:1: 'select' is not supported yet"},
-      {"run " + script + " --events " + checked, "check.txt:2: 'check' is not supported yet"},
+      {"run " + script + " --events " + checked, "check.txt:2: 'check' takes 0 or 1 as its state"},
   };
   for (const auto& c : cases) {
     const Outcome o = run_tarn(c.args);
@@ -120,7 +122,12 @@ TEST_F(TarnCli, OptionFormsAndEventsFileLineEnds) {
   for (const std::string& args : {"run " + script + " --events " + events, "run --events=" + events + " " + script,
                                   "run --events " + events + " -- " + script}) {
     const Outcome o = run_tarn(args);
-    EXPECT_EQ(o.output, "[a] b\n") << args;
+    // Without a window each input is skipped, named by its line.
+    std::string expected = "[a] b\n";
+    for (int line = 1; line <= 4; ++line) {
+      expected += "tarn: " + events + ":" + std::to_string(line) + ": no window is open to take it, skipped\n";
+    }
+    EXPECT_EQ(o.output, expected) << args;
     EXPECT_EQ(o.status, 0) << args;
   }
 }

@@ -14,6 +14,7 @@
 #include "engine/line_source.h"
 #include "engine/machine.h"
 #include "engine/statements.h"
+#include "window/control_text.h"
 
 namespace tarn::data {
 
@@ -237,11 +238,7 @@ bool assign_string(Machine& m, const LetLine& a) {
   }
   std::string form = w3;
   for (char& c : form) c = engine::upper_ascii(c);
-  // The control-text form comes with the controls.
-  if (form == "GETTEXT") {
-    engine::not_built(m, "GETTEXT");
-    return false;
-  }
+  if (form == "GETTEXT") return window::assign_control_text(m);
   if (form == "LEFT$") return string_slice(m, Slice::left);
   if (form == "RIGHT$") return string_slice(m, Slice::right);
   if (form == "MID$") return string_slice(m, Slice::middle);

@@ -14,13 +14,31 @@
 
 namespace tarn::engine {
 
+namespace {
+
+// The SUB line a GOSUB line found, for the text revision it searched.
+struct GosubForm : StatementForm {
+  bool found = false;
+  std::uint64_t revision = 0;
+  int line = TextIndex::none;
+};
+
+}  // namespace
+
 bool find_sub(Machine& m) {
   RunState& r = m.run;
   r.error_flag = true;
-  const int k = r.text_index.sub_line(m.layer, r.gosub_target);
+  GosubForm& f = statement_form<GosubForm>(m.executing_line(), st_gosub);
+  const std::uint64_t revision = m.layer.source_revision();
+  if (!f.found || f.revision != revision) {
+    f.line = r.text_index.sub_line(m.layer, r.gosub_target);
+    f.revision = revision;
+    f.found = true;
+  }
+  const int k = f.line;
   // The search covers the lines up to the count the run started with.
   if (k == TextIndex::none || k > r.line_count) return false;
-  r.sub_lines[static_cast<std::size_t>(r.gosub_depth)] = k;
+  r.calls[static_cast<std::size_t>(r.gosub_depth)].sub_line = k;
   r.error_flag = false;
   return true;
 }
@@ -30,19 +48,19 @@ void st_gosub(Machine& m) {
   RunState& r = m.run;
   if (r.gosub_depth >= max_gosub_depth) return fail(m, "Error(GOSUB):More than 999 nested GOSUB!");
   ++r.gosub_depth;
-  const auto d = static_cast<std::size_t>(r.gosub_depth);
-  r.return_lines[d] = r.current_line;
+  Call& call = r.calls[static_cast<std::size_t>(r.gosub_depth)];
+  call.return_line = r.current_line;
   r.gosub_target = m.word(1);
   if (!find_sub(m)) return fail(m, "Error:Subroutine not found!");
   // The run goes on after the SUB line.
-  r.current_line = r.sub_lines[d];
+  r.current_line = call.sub_line;
 }
 
 // RETURN
 void st_return(Machine& m) {
   RunState& r = m.run;
   if (r.gosub_depth <= 0) return fail(m, "Error(RETURN):RETURN without GOSUB!");
-  r.current_line = r.return_lines[static_cast<std::size_t>(r.gosub_depth)];
+  r.current_line = r.calls[static_cast<std::size_t>(r.gosub_depth)].return_line;
   --r.gosub_depth;
 }
 
@@ -116,54 +134,115 @@ bool loop_limit(Machine& m, std::int32_t& limit) {
   }
 }
 
+// What a FOR line's text decides, and the places of its names once all
+// were found, valid while the store keeps its generation.
+struct ForForm : StatementForm {
+  bool read = false;
+  bool has_to = false;
+  Starter start_starter = Starter::other;
+  Starter limit_starter = Starter::other;
+  std::int32_t start_literal = 0;
+  std::int32_t limit_literal = 0;
+  std::int32_t step = 1;
+  std::uint64_t generation = 0;
+  float* variable = nullptr;  // null: no places kept
+  const float* start = nullptr;
+  const float* limit = nullptr;
+};
+
+void read_form(Machine& m, ForForm& f) {
+  f.start_starter = starter_of(m.word(3));
+  if (f.start_starter == Starter::literal) f.start_literal = data::round_to_int(data::number_from_text(m.word(3)));
+  f.has_to = m.word(4) == "TO";
+  f.limit_starter = starter_of(m.word(5));
+  if (f.limit_starter == Starter::literal) f.limit_literal = data::truncate_to_int(data::number_from_text(m.word(5)));
+  // The step word is always read as a literal: a name reads as 0.
+  f.step = m.word(6) == "STEP" ? data::truncate_to_int(data::number_from_text(m.word(7))) : 1;
+  f.read = true;
+}
+
+// Start and limit through the kept places: what loop_start and loop_limit
+// give when every name is found.
+bool kept_range(Machine& m, const ForForm& f, std::int32_t& start, std::int32_t& limit) {
+  if (!f.variable || f.generation != m.vars.generation()) return false;
+  start = f.start_starter == Starter::literal ? f.start_literal : data::round_to_int(*f.start);
+  limit = f.limit_starter == Starter::literal ? f.limit_literal : data::truncate_to_int(*f.limit);
+  return true;
+}
+
+// After a FOR that found its names: keep their places.
+void keep_places(Machine& m, ForForm& f) {
+  f.variable = m.vars.number(m.word(1));
+  if (f.start_starter == Starter::name) f.start = m.vars.number(m.word(3));
+  if (f.limit_starter == Starter::name) f.limit = m.vars.number(m.word(5));
+  const bool found = (f.start_starter != Starter::name || f.start) && (f.limit_starter != Starter::name || f.limit);
+  if (!found) f.variable = nullptr;
+  f.generation = m.vars.generation();
+}
+
+// The range of a FOR line looked up by name, with its failures reported.
+bool looked_up_range(Machine& m, std::int32_t& start, std::int32_t& limit) {
+  if (!loop_start(m, start)) return false;
+  if (m.word(4) != "TO") {
+    fail(m, "Error:Syntax Error,missing 'TO'!");
+    return false;
+  }
+  return loop_limit(m, limit);
+}
+
 }  // namespace
 
 // FOR var = start TO limit [STEP step]
 void st_for(Machine& m) {
   RunState& r = m.run;
   if (r.for_depth >= max_for_depth) return fail(m, "Error(FOR):More than 15 nested FOR!");
+  ForForm& f = statement_form<ForForm>(m.executing_line(), st_for);
+  if (!f.read) read_form(m, f);
   std::int32_t start = 0;
-  if (!loop_start(m, start)) return;
-  if (m.word(4) != "TO") return fail(m, "Error:Syntax Error,missing 'TO'!");
   std::int32_t limit = 0;
-  if (!loop_limit(m, limit)) return;
-  // The step word is always read as a literal: a name reads as 0.
-  const std::int32_t step = m.word(6) == "STEP" ? data::truncate_to_int(data::number_from_text(m.word(7))) : 1;
+  const bool kept = f.has_to && kept_range(m, f, start, limit);
+  if (!kept && !looked_up_range(m, start, limit)) return;
+  const std::int32_t step = f.step;
   // Only equality with the limit ends a loop, so a zero step would never end.
   if (step == 0 && start != limit) return fail(m, "Error(FOR):STEP 0 never reaches the limit!");
   // Counting down from below the limit stays below it until the counter wraps.
   if (step < 0 && start < limit) return fail(m, "Error(FOR):Negative STEP never reaches the limit!");
 
-  const auto d = static_cast<std::size_t>(++r.for_depth);
-  r.for_variable[d] = m.word(1);
-  r.for_line[d] = r.current_line;
-  r.for_counter[d] = start;
-  r.for_limit[d] = limit;
-  r.for_step[d] = step;
-  if (!data::store_number(m, m.word(1), start)) return fail(m, "Error:Variable not found!");
-  r.for_value[d] = m.vars.number(m.word(1));
-  r.for_generation[d] = m.vars.generation();
+  OpenLoop& loop = r.loops[static_cast<std::size_t>(++r.for_depth)];
+  loop.variable = m.word(1);
+  loop.line = r.current_line;
+  loop.counter = start;
+  loop.limit = limit;
+  loop.step = step;
+  if (kept) {
+    *f.variable = static_cast<float>(start);
+    r.error_flag = false;  // the store found its variable
+  } else {
+    if (!data::store_number(m, m.word(1), start)) return fail(m, "Error:Variable not found!");
+    keep_places(m, f);
+  }
+  loop.value = f.variable ? f.variable : m.vars.number(m.word(1));
+  loop.generation = m.vars.generation();
 }
 
 namespace {
 
-// store_number for the loop variable of depth d: every record of the name
-// lives in one entry, so the address kept at FOR is where the value goes.
-bool store_loop_variable(Machine& m, std::size_t d, std::string_view name, std::int32_t value) {
-  RunState& r = m.run;
-  if (!r.for_value[d] || r.for_generation[d] != m.vars.generation()) {
-    r.for_value[d] = m.vars.number(name);
-    r.for_generation[d] = m.vars.generation();
+// store_number for the loop variable: every record of the name lives in one
+// entry, so the address kept at FOR is where the value goes.
+bool store_loop_variable(Machine& m, OpenLoop& loop, std::string_view name, std::int32_t value) {
+  if (!loop.value || loop.generation != m.vars.generation()) {
+    loop.value = m.vars.number(name);
+    loop.generation = m.vars.generation();
   }
-  m.run.error_flag = r.for_value[d] == nullptr;
-  if (r.for_value[d]) *r.for_value[d] = static_cast<float>(value);
-  return r.for_value[d] != nullptr;
+  m.run.error_flag = loop.value == nullptr;
+  if (loop.value) *loop.value = static_cast<float>(value);
+  return loop.value != nullptr;
 }
 
-void close_loop(RunState& r, std::size_t d) {
-  r.for_counter[d] = 0;
-  r.for_limit[d] = 0;
-  r.for_step[d] = 0;
+void close_loop(RunState& r, OpenLoop& loop) {
+  loop.counter = 0;
+  loop.limit = 0;
+  loop.step = 0;
   --r.for_depth;
 }
 
@@ -177,18 +256,18 @@ void close_loop(RunState& r, std::size_t d) {
 void st_next(Machine& m) {
   RunState& r = m.run;
   const std::string_view name = m.words.view(1);
-  if (r.for_depth <= 0 || name != r.for_variable[static_cast<std::size_t>(r.for_depth)]) {
+  if (r.for_depth <= 0 || name != r.loops[static_cast<std::size_t>(r.for_depth)].variable) {
     return fail(m, "Error:Variable not found!");
   }
-  auto d = static_cast<std::size_t>(r.for_depth);
-  if (r.for_counter[d] == r.for_limit[d]) close_loop(r, d);
+  OpenLoop* loop = &r.loops[static_cast<std::size_t>(r.for_depth)];
+  if (loop->counter == loop->limit) close_loop(r, *loop);
   if (r.for_depth <= 0) return;
-  d = static_cast<std::size_t>(r.for_depth);
-  if (name != r.for_variable[d] || r.for_counter[d] > r.for_limit[d]) return;
-  if (!next_count(r.for_counter[d], r.for_step[d], r.for_counter[d])) return close_loop(r, d);
-  if (!store_loop_variable(m, d, name, r.for_counter[d])) return fail(m, "Error:Variable not found!");
+  loop = &r.loops[static_cast<std::size_t>(r.for_depth)];
+  if (name != loop->variable || loop->counter > loop->limit) return;
+  if (!next_count(loop->counter, loop->step, loop->counter)) return close_loop(r, *loop);
+  if (!store_loop_variable(m, *loop, name, loop->counter)) return fail(m, "Error:Variable not found!");
   // The run goes on after the FOR.
-  r.current_line = r.for_line[d];
+  r.current_line = loop->line;
 }
 
 // ENDSUB: ends the run; the call and loop tables stay as they are.

@@ -20,6 +20,25 @@ enum class StopCause : std::uint8_t { none, line_budget, stop_request };
 
 constexpr std::uint64_t unlimited_lines = std::numeric_limits<std::uint64_t>::max();
 
+// A GOSUB call: the line of the GOSUB and of the SUB line it found.
+struct Call {
+  std::int32_t return_line = 0;
+  std::int32_t sub_line = 0;
+};
+
+// A FOR loop that has not ended.
+struct OpenLoop {
+  std::string variable;
+  std::int32_t line = 0;  // of the FOR
+  std::int32_t counter = 0;
+  std::int32_t limit = 0;
+  std::int32_t step = 0;
+  // The loop variable's value in the store, kept at FOR so that NEXT needs
+  // no lookup; valid while the store's generation is the one noted.
+  float* value = nullptr;
+  std::uint64_t generation = 0;
+};
+
 struct RunState {
   std::int32_t current_line = 0;
   std::int32_t line_count = 0;
@@ -44,23 +63,14 @@ struct RunState {
   bool redispatch = false;
   std::string error_text;
 
-  // Subroutine calls.
+  // Subroutine calls: entry d is the call at depth d (entry 0 unused).
   std::int32_t gosub_depth = 0;
-  std::array<std::int32_t, max_gosub_depth + 1> return_lines{};
-  std::array<std::int32_t, max_gosub_depth + 1> sub_lines{};
+  std::array<Call, max_gosub_depth + 1> calls{};
   std::string gosub_target;
 
-  // Open loops, indexed by depth (slot 0 unused).
+  // Open loops: entry d is the loop at depth d (entry 0 unused).
   std::int32_t for_depth = 0;
-  std::array<std::string, max_for_depth + 1> for_variable{};
-  std::array<std::int32_t, max_for_depth + 1> for_line{};
-  std::array<std::int32_t, max_for_depth + 1> for_counter{};
-  std::array<std::int32_t, max_for_depth + 1> for_limit{};
-  std::array<std::int32_t, max_for_depth + 1> for_step{};
-  // The loop variable's value in the store, kept at FOR so that NEXT needs
-  // no lookup; valid while the store's generation is the one noted.
-  std::array<float*, max_for_depth + 1> for_value{};
-  std::array<std::uint64_t, max_for_depth + 1> for_generation{};
+  std::array<OpenLoop, max_for_depth + 1> loops{};
 
   // Ends a runaway script from outside: a budget of executed lines (one less
   // per line; at 0 the next line does not run) and a request that a signal
@@ -73,6 +83,19 @@ struct RunState {
 
   // The SUB lines and the ELSE/ENDIF lines of the current text.
   TextIndex text_index;
+
+  // A run from the top of a text: the position in it, the open loops, the
+  // call target and the error flag start again. The call depth, WaitReached,
+  // SkipFlag, the window flags, a reported failure and the stops stay.
+  void reset_for_new_run() {
+    current_line = 0;
+    start_line = 0;
+    line_count = 0;
+    error_flag = false;
+    gosub_target.clear();
+    for_depth = 0;
+    loops.fill(OpenLoop{});
+  }
 };
 
 static_assert(std::atomic<bool>::is_always_lock_free, "the stop request is set from a signal handler");

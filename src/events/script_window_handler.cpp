@@ -164,12 +164,8 @@ void close_script_window(Machine& m) {
   m.run.keep_running = false;
   m.run.script_window_open = false;
   m.script_window = window::ScriptWindow{};
-  m.run.start_line = 0;
-  m.run.current_line = 0;
-  m.run.line_count = 0;
-  m.run.gosub_target.clear();
+  m.run.reset_for_new_run();
   m.words.clear();
-  m.run.error_flag = false;
   if (m.handler.timer.on) {
     m.layer.stop_timer(window, script_timer_id);
     m.handler.timer.on = false;

@@ -80,15 +80,10 @@ void on_size(Machine& m, WindowHandle window) {
   }
 }
 
-// reset_run_tables: the loop tables; the control and menu bindings with them.
+// reset_run_tables: the loop tables and the position of the run; the
+// control and menu bindings with them.
 void reset_run_tables(Machine& m) {
-  engine::RunState& r = m.run;
-  r.for_depth = 0;
-  for (auto& v : r.for_variable) v.clear();
-  r.for_line.fill(0);
-  r.for_counter.fill(0);
-  r.for_limit.fill(0);
-  r.for_step.fill(0);
+  m.run.reset_for_new_run();
   events::clear_control_and_menu_bindings(m);
 }
 
@@ -110,8 +105,6 @@ void save_script(Machine& m, WindowHandle window) {
 
 void open_script(Machine& m, WindowHandle window) {
   clear_and_reset(m);
-  m.run.current_line = 0;
-  m.run.start_line = 0;
   std::string text;
   const std::string path = m.layer.open_file_dialog(window, open_dialog);
   const platform::FileHandle file = path.empty() ? platform::no_file : m.layer.open_file_for_reading(path);
@@ -125,14 +118,10 @@ void open_script(Machine& m, WindowHandle window) {
 
 void run_script_command(Machine& m, WindowHandle window) {
   clear_and_reset(m);
-  m.run.error_flag = false;
   // A failure of an earlier run ended that run; this one starts clean.
   m.run.failure_reported = false;
   set_background(m, window, source_editor_id, command_background);
   m.words.clear();
-  m.run.current_line = 0;
-  m.run.start_line = 0;
-  m.run.line_count = 0;
   if (!m.run.error_flag && !m.run.keep_running) events::run_guarded(m);
   if (!m.run.error_flag && m.run.wait_reached) {
     m.run.start_line += 1;
@@ -146,9 +135,6 @@ void new_script(Machine& m, WindowHandle window) {
   set_background(m, window, source_editor_id, command_background);
   m.layer.set_control_text(window, source_editor_id, "");
   m.words.clear();
-  m.run.current_line = 0;
-  m.run.start_line = 0;
-  m.run.line_count = 0;
 }
 
 // Save and Open act on a pick from the menu (code 0), not on an accelerator.

@@ -12,8 +12,8 @@ namespace {
 // The flags, and the host window with its settings. The variable store of a
 // new machine is empty already; tests fill it before a run.
 void prepare(Machine& m) {
+  m.run.reset_for_new_run();
   m.run.wait_reached = false;
-  m.run.start_line = 0;
   m.run.keep_running = false;
   open_host_window(m);
   m.run.script_window_open = false;

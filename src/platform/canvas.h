@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "platform/image_table.h"
 #include "platform/layer_types.h"
 
 namespace tarn::platform {
@@ -44,6 +46,20 @@ class Canvases {
   // The canvas of an open window, null for any other handle. It lives as
   // long as the window: do not keep it across a handler call or a wait.
   virtual Canvas* canvas(WindowHandle window) = 0;
+
+  // Images, held in a table of the layer (see ImageTable). Loading gives
+  // no_image when the file or resource cannot be read or decoded.
+  virtual ImageRef load_image_file(const std::string& path, ImageKind kind) = 0;
+  // A resource of the program's own file: type "RTIMAGE" for a picture, an
+  // icon resource for an icon.
+  virtual ImageRef load_image_resource(const std::string& name, ImageKind kind) = 0;
+  // A picture at (x, y) stretched to width x height, or at its own size when
+  // both are 0; an icon at the system's icon size whatever the size. Nothing
+  // for no_image, an emptied entry or an image of the other kind.
+  virtual void draw_image(WindowHandle window, ImageRef image, ImageKind kind, int x, int y, int width,
+                          int height) = 0;
+  // The entry is emptied: the reference draws nothing from now on.
+  virtual void release_image(ImageRef image, ImageKind kind) = 0;
 };
 
 }  // namespace tarn::platform

@@ -87,6 +87,30 @@ class ScrollBar {
 class ListView {
  public:
   virtual ~ListView() = default;
+  // LVM_SETEXTENDEDLISTVIEWSTYLE with mask 0: the extended styles, whole.
+  virtual void set_extended_style(std::uint32_t style) = 0;
+  virtual std::uint32_t extended_style() = 0;
+};
+
+// ShowWindow commands the core names.
+namespace show_command {
+constexpr int hide = 0;     // SW_HIDE
+constexpr int restore = 9;  // SW_RESTORE
+}  // namespace show_command
+
+// A control's own colours: its text, and its background (the face of a push
+// button the layer draws).
+struct ControlColours {
+  std::uint32_t text = 0;
+  std::uint32_t background = 0;
+  bool operator==(const ControlColours&) const = default;
+};
+
+// Which typed keys a control reports to its window instead of taking them.
+struct NotifyFlags {
+  bool tab = false;
+  bool enter = false;
+  bool operator==(const NotifyFlags&) const = default;
 };
 
 class Controls {
@@ -109,6 +133,19 @@ class Controls {
   virtual void set_control_font(WindowHandle window, int id, const FontSpec& font) = 0;
   // The font set last; none while the control keeps the system's font.
   virtual std::optional<FontSpec> control_font(WindowHandle window, int id) = 0;
+  // The layer keeps both colours with the control, makes its background brush
+  // of the background colour (releasing the one before) and repaints it; a
+  // missing id does nothing. A new control has the system's button-text
+  // colour on the button-face, window or scroll-bar colour of its class.
+  virtual void set_control_colours(WindowHandle window, int id, const ControlColours& colours) = 0;
+  virtual ControlColours control_colours(WindowHandle window, int id) = 0;
+  // ShowWindow with the command (show_command).
+  virtual void show_control(WindowHandle window, int id, int command) = 0;
+  virtual bool control_visible(WindowHandle window, int id) = 0;
+  // From now on a Tab or Enter typed into the control is reported to the
+  // window as a control notification (tab_pressed, enter_pressed) instead.
+  virtual void set_control_notify(WindowHandle window, int id, NotifyFlags flags) = 0;
+  virtual NotifyFlags control_notify(WindowHandle window, int id) = 0;
 
   // The object of one class; null for a missing id or another class.
   virtual Button* button(WindowHandle window, int id) = 0;

@@ -16,6 +16,9 @@ struct ScriptWindow {
   std::int32_t height = 0;
   std::uint32_t style = 0;
   std::string caption;  // for the next opening; emptied when the window opens
+  // Where the last WCONTROL put its control: a position or size word that is
+  // no number and no name keeps that part of it.
+  platform::Rect last_control_rect;
 };
 
 // The style value WIN gives for its style word (compared exactly).

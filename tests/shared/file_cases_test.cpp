@@ -47,11 +47,11 @@ TEST_P(FileCases, Run) {
   fs::remove_all(dir, ignored);
 }
 
-INSTANTIATE_TEST_SUITE_P(Writing, FileCases, ::testing::ValuesIn(file_writing_cases()), row_name<::testing::TestParamInfo<FileCase>>);
-INSTANTIATE_TEST_SUITE_P(Reading, FileCases, ::testing::ValuesIn(file_reading_cases()), row_name<::testing::TestParamInfo<FileCase>>);
-INSTANTIATE_TEST_SUITE_P(Sharing, FileCases, ::testing::ValuesIn(file_sharing_cases()), row_name<::testing::TestParamInfo<FileCase>>);
-INSTANTIATE_TEST_SUITE_P(OpenAtTheEnd, FileCases, ::testing::ValuesIn(file_ending_cases()), row_name<::testing::TestParamInfo<FileCase>>);
-INSTANTIATE_TEST_SUITE_P(Messages, FileCases, ::testing::ValuesIn(file_message_cases()), row_name<::testing::TestParamInfo<FileCase>>);
+INSTANTIATE_TEST_SUITE_P(Writing, FileCases, ::testing::ValuesIn(file_writing_cases()), case_name<::testing::TestParamInfo<FileCase>>);
+INSTANTIATE_TEST_SUITE_P(Reading, FileCases, ::testing::ValuesIn(file_reading_cases()), case_name<::testing::TestParamInfo<FileCase>>);
+INSTANTIATE_TEST_SUITE_P(Sharing, FileCases, ::testing::ValuesIn(file_sharing_cases()), case_name<::testing::TestParamInfo<FileCase>>);
+INSTANTIATE_TEST_SUITE_P(OpenAtTheEnd, FileCases, ::testing::ValuesIn(file_ending_cases()), case_name<::testing::TestParamInfo<FileCase>>);
+INSTANTIATE_TEST_SUITE_P(Messages, FileCases, ::testing::ValuesIn(file_message_cases()), case_name<::testing::TestParamInfo<FileCase>>);
 
 }  // namespace
 }  // namespace tarn::test

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/window_layer.h"
+#include "platform/window_state.h"
 
 namespace tarn::test {
 
@@ -48,9 +49,21 @@ class LayerDriver {
   virtual std::uint32_t shown_pixel(platform::WindowHandle window, int x, int y) = 0;
   virtual bool has_focus(platform::WindowHandle window, int control_id) = 0;
   virtual std::vector<MenuItemSeen> menu_bar(platform::WindowHandle window) = 0;
+  // The window and its controls as the window system holds them.
+  virtual platform::WindowState window_state(platform::WindowHandle window) = 0;
+  // A pixel of what control id shows, in the control's own coordinates.
+  virtual std::uint32_t control_pixel(platform::WindowHandle window, int id, int x, int y) = 0;
 
   // A user's input, delivered by the following passes of the wait.
   virtual void post_close(platform::WindowHandle window) = 0;
+  // The user's input of an events file of tarn run, delivered by the
+  // following passes of the wait; a bad line fails the test.
+  virtual void queue_events(const std::string& text) = 0;
+  // The user clicks the control, and the click is handled to its end.
+  virtual void click(platform::WindowHandle window, int control_id) = 0;
+  // Time passes until the window's running timers have ticked at least once,
+  // and the ticks are dispatched (a bounded wait: no tick when none runs).
+  virtual void let_time_pass(platform::WindowHandle window) = 0;
   virtual void post_menu_pick(platform::WindowHandle window, int id, int code) = 0;
   // The next file dialog is answered with this path (empty: cancelled).
   virtual void answer_dialog(std::string path) = 0;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "box_line.h"
 #include "events/script_window_handler.h"
 #include "host/startup.h"
 
@@ -12,7 +13,10 @@ namespace tarn::test {
 
 Session::Session() : driver(make_driver()), layer(driver->layer()), machine(layer) {}
 
-void Session::run(const std::string& script) { host::run_program(machine, script); }
+void Session::run(const std::string& script, const std::string& events) {
+  if (!events.empty()) driver->queue_events(events);
+  host::run_program(machine, script);
+}
 
 void Session::start(const std::string& script) { host::start_program(machine, script); }
 
@@ -29,15 +33,15 @@ void Session::close_by_user() {
 
 std::vector<std::string> Session::box_lines() {
   std::vector<std::string> lines;
-  for (const BoxSeen& b : driver->boxes()) lines.push_back("[" + b.caption + "] " + b.text);
+  for (const BoxSeen& b : driver->boxes()) lines.push_back(tool::box_line(b.caption, b.text));
   return lines;
 }
 
 int Session::exit_status() const { return host::ended_in_failure(machine) ? 1 : 0; }
 
-void expect_window_case(const WindowCase& c) {
+void expect_case(const ScriptCase& c) {
   Session s;
-  s.run(c.script);
+  s.run(c.script, c.events);
   EXPECT_EQ(s.box_lines(), c.boxes) << "script:\n" << c.script;
   EXPECT_EQ(s.exit_status(), c.exit) << "script:\n" << c.script;
   EXPECT_FALSE(s.layer.window_exists(s.machine.script_window.window)) << "the window outlived the program";

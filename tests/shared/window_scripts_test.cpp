@@ -13,8 +13,8 @@ namespace {
 
 using platform::Rect;
 
-class WindowScripts : public ::testing::TestWithParam<WindowCase> {};
-TEST_P(WindowScripts, Run) { expect_window_case(GetParam()); }
+class WindowScripts : public ::testing::TestWithParam<ScriptCase> {};
+TEST_P(WindowScripts, Run) { expect_case(GetParam()); }
 
 const std::string win = "WIN 0 0 386 480 WS_CAPTION \"Resistor Colors\"\n";
 const std::string went_on = "MESSAGEBOX \"t\" & \"went on\"";
@@ -22,35 +22,35 @@ const std::string went_on = "MESSAGEBOX \"t\" & \"went on\"";
 INSTANTIATE_TEST_SUITE_P(
     Table, WindowScripts,
     ::testing::Values(
-        WindowCase{"window_lives_until_closed", win + "MESSAGEBOX \"t\" & \"open\"\nWAIT", {"[t] open"}, 0},
-        WindowCase{"window_without_wait_lives_too", win + went_on, {"[t] went on"}, 0},
-        WindowCase{"three_words", "WIN 0 0 386", {"[Error] Error: Invalid window position!,line: 1"}, 1},
-        WindowCase{"four_words", "WIN 0 0 386 480", {"[Error] Error: Invalid window style!,line: 1"}, 1},
-        WindowCase{"no_word_resolves", "WIN - . + # WS_CAPTION", {"[Error] Error:Variable Not Found!,line: 1"}, 1},
-        WindowCase{"undeclared_name_gives_zero", "WIN x 0 100 100 WS_CAPTION\n" + went_on, {"[t] went on"}, 0},
-        WindowCase{"undeclared_last_name_is_no_failure", "WIN 0 0 100 h WS_CAPTION\n" + went_on, {"[t] went on"}, 0},
-        WindowCase{"undeclared_caption_variable", "WIN 0 0 100 100 WS_CAPTION title$",
+        ScriptCase{"window_lives_until_closed", win + "MESSAGEBOX \"t\" & \"open\"\nWAIT", {"[t] open"}, 0},
+        ScriptCase{"window_without_wait_lives_too", win + went_on, {"[t] went on"}, 0},
+        ScriptCase{"three_words", "WIN 0 0 386", {"[Error] Error: Invalid window position!,line: 1"}, 1},
+        ScriptCase{"four_words", "WIN 0 0 386 480", {"[Error] Error: Invalid window style!,line: 1"}, 1},
+        ScriptCase{"no_word_resolves", "WIN - . + # WS_CAPTION", {"[Error] Error:Variable Not Found!,line: 1"}, 1},
+        ScriptCase{"undeclared_name_gives_zero", "WIN x 0 100 100 WS_CAPTION\n" + went_on, {"[t] went on"}, 0},
+        ScriptCase{"undeclared_last_name_is_no_failure", "WIN 0 0 100 h WS_CAPTION\n" + went_on, {"[t] went on"}, 0},
+        ScriptCase{"undeclared_caption_variable", "WIN 0 0 100 100 WS_CAPTION title$",
                    {"[Error] Error:String Variable Not Found!'title$',line: 1"}, 1},
-        WindowCase{"setwincaption_without_word", win + "SETWINCAPTION",
+        ScriptCase{"setwincaption_without_word", win + "SETWINCAPTION",
                    {"[Error] Error:Missing Parametar as string variable!,line: 2"}, 1},
-        WindowCase{"setwincaption_takes_no_quoted_text", win + "SETWINCAPTION \"x\"",
+        ScriptCase{"setwincaption_takes_no_quoted_text", win + "SETWINCAPTION \"x\"",
                    {"[Error] Error:String Variable Not Found!'\"x\"',line: 2"}, 1},
-        WindowCase{"setwincaption_before_win", "SETWINCAPTION t$", {"[Error] Error:Window is not open!,line: 1"}, 1},
-        WindowCase{"setwinsize_before_win_does_nothing", "SETWINSIZE 0 0 100 100\n" + went_on, {"[t] went on"}, 0},
-        WindowCase{"setwinsize_nothing_resolves", win + "SETWINSIZE - . + #",
+        ScriptCase{"setwincaption_before_win", "SETWINCAPTION t$", {"[Error] Error:Window is not open!,line: 1"}, 1},
+        ScriptCase{"setwinsize_before_win_does_nothing", "SETWINSIZE 0 0 100 100\n" + went_on, {"[t] went on"}, 0},
+        ScriptCase{"setwinsize_nothing_resolves", win + "SETWINSIZE - . + #",
                    {"[Error] Error:Parametars,Variable Not Found!,line: 2"}, 1},
-        WindowCase{"maincolor_before_win", "MAINCOLOR 1 2 3", {"[Error] Error:Window is not open!,line: 1"}, 1},
-        WindowCase{"maincolor_256", win + "MAINCOLOR 256 0 0", {"[Error] Error:Value out of range!,line: 2"}, 1},
-        WindowCase{"maincolor_checks_before_truncating", win + "MAINCOLOR 0 0 255.5",
+        ScriptCase{"maincolor_before_win", "MAINCOLOR 1 2 3", {"[Error] Error:Window is not open!,line: 1"}, 1},
+        ScriptCase{"maincolor_256", win + "MAINCOLOR 256 0 0", {"[Error] Error:Value out of range!,line: 2"}, 1},
+        ScriptCase{"maincolor_checks_before_truncating", win + "MAINCOLOR 0 0 255.5",
                    {"[Error] Error:Value out of range!,line: 2"}, 1},
-        WindowCase{"maincolor_undeclared_green", win + "MAINCOLOR 0 green 0",
+        ScriptCase{"maincolor_undeclared_green", win + "MAINCOLOR 0 green 0",
                    {"[Error] Error:Variable not found!,line: 2"}, 1},
-        WindowCase{"failure_on_the_third_line", win + "MAINCOLOR 10 20 30\nMAINCOLOR 300 0 0\n" + went_on,
+        ScriptCase{"failure_on_the_third_line", win + "MAINCOLOR 10 20 30\nMAINCOLOR 300 0 0\n" + went_on,
                    {"[Error] Error:Value out of range!,line: 3"}, 1},
-        WindowCase{"stop_closes_the_window", win + "STOP\n" + went_on, {"[Error] Message:Program STOP!,line: 2"}, 1},
-        WindowCase{"guard_before_win_names_the_line", "DEFNUM a\n\nSETTEXT 100 \"x\"",
+        ScriptCase{"stop_closes_the_window", win + "STOP\n" + went_on, {"[Error] Message:Program STOP!,line: 2"}, 1},
+        ScriptCase{"guard_before_win_names_the_line", "DEFNUM a\n\nSETTEXT 100 \"x\"",
                    {"[Error] Error:Window is not open!,line: 3"}, 1}),
-    row_name<::testing::TestParamInfo<WindowCase>>);
+    case_name<::testing::TestParamInfo<ScriptCase>>);
 
 TEST(ScriptWindow, WinOpensACentredWindowWithItsCaption) {
   Session s;

@@ -40,6 +40,7 @@ imports=$(i686-w64-mingw32-objdump -p "$runner" | awk '/DLL Name:/ {print tolowe
 for dll in $imports; do
   case "$dll" in
     kernel32.dll | user32.dll | gdi32.dll | comdlg32.dll | comctl32.dll | msvcrt.dll | advapi32.dll | shell32.dll) ;;
+    ole32.dll | oleaut32.dll) ;;  # pictures: OleLoadPicture and its stream
     *) fail "the runner needs $dll" ;;
   esac
 done

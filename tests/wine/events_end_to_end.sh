@@ -26,8 +26,10 @@ pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tarn events$' | head -1 || true)
 [ -n "$window" ] || { echo "FAIL: no window 'Tarn events'" >&2; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$window")"
-# Client coordinates: Wine draws a caption of 19 pixels and a frame of 3.
-client_x=$((X + 3)) client_y=$((Y + 3 + 19))
+# Wine draws a frame of 3 pixels, a caption of 19 and the menu bar of 19
+# below it; the client area starts under the bar.
+bar_y=$((Y + 3 + 19 + 9))
+client_x=$((X + 3)) client_y=$((Y + 3 + 19 + 19))
 
 echo "== a key bound by SUBKEYDOWN"
 xdotool key F5
@@ -37,6 +39,12 @@ echo "== the left button over the window"
 # The pointer comes from elsewhere: a synced move onto where it is would wait for ever.
 xdotool mousemove 0 0 mousemove --sync $((client_x + 200)) $((client_y + 120)) click 1
 expect_box Mouse "left button up"
+
+echo "== a menu item bound by SUBMENUID"
+xdotool mousemove 0 0 mousemove --sync $((X + 18)) "$bar_y" click 1
+sleep 0.3  # the drop-down opens
+xdotool mousemove --sync $((X + 30)) $((bar_y + 20)) click 1
+expect_box Menu "Hello picked"
 
 echo "== the close box ends the program"
 xdotool mousemove 0 0 mousemove --sync $((X + WIDTH - 13)) $((Y + 12)) click 1

@@ -6,8 +6,11 @@
 #include <deque>
 #include <filesystem>
 
+#include <gtest/gtest.h>
+
 #include "platform/win32/win32_layer.h"
 #include "shared/layer_driver.h"
+#include "win32_window_state.h"
 
 namespace tarn::test {
 
@@ -75,6 +78,17 @@ class Win32Driver final : public LayerDriver {
     HWND h = layer_.native_control(window, control_id);
     return h && GetFocus() == h;
   }
+  platform::WindowState window_state(WindowHandle window) override { return read_window_state(layer_, window); }
+  // What the control shows once it has painted itself.
+  std::uint32_t control_pixel(WindowHandle window, int id, int x, int y) override {
+    HWND h = layer_.native_control(window, id);
+    if (!h) return CLR_INVALID;
+    UpdateWindow(h);
+    HDC dc = GetDC(h);
+    const COLORREF c = GetPixel(dc, x, y);
+    ReleaseDC(h, dc);
+    return c;
+  }
   std::vector<MenuItemSeen> menu_bar(WindowHandle window) override {
     HWND h = layer_.native_window(window);
     return h ? items_of(GetMenu(h)) : std::vector<MenuItemSeen>{};
@@ -82,6 +96,25 @@ class Win32Driver final : public LayerDriver {
 
   void post_close(WindowHandle window) override {
     if (HWND h = layer_.native_window(window)) PostMessageA(h, WM_CLOSE, 0, 0);
+  }
+  // The events file is read by the headless tool only; a row with input
+  // runs on the headless layer.
+  void queue_events(const std::string& text) override {
+    ADD_FAILURE() << "scripted input is not posted on the Win32 layer: " << text;
+  }
+  // BM_CLICK presses and releases the mouse button on the control, as a
+  // user's click does, and the button answers before it returns.
+  void click(WindowHandle window, int control_id) override {
+    if (HWND h = layer_.native_control(window, control_id)) SendMessageA(h, BM_CLICK, 0, 0);
+    layer_.dispatch_pending();
+  }
+  void let_time_pass(WindowHandle window) override {
+    if (!layer_.native_window(window)) return;
+    // Long enough for a timer of a few milliseconds to come due.
+    for (int i = 0; i < 20; ++i) {
+      Sleep(10);
+      layer_.dispatch_pending();
+    }
   }
   void post_menu_pick(WindowHandle window, int id, int code) override {
     HWND h = layer_.native_window(window);

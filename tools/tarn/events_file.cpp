@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "events/key_names.h"
+#include "events/script_window_handler.h"
 
 namespace tarn::tool {
 
@@ -62,7 +63,9 @@ class LineParser {
     if (given < min || given > max) {
       std::string why = quoted(f_[0]);
       why += " takes ";
-      why += min == max ? std::to_string(min) : std::to_string(min) + " or " + std::to_string(max);
+      why += min == max       ? std::to_string(min)
+             : max >= f_limit ? "at least " + std::to_string(min)
+                              : std::to_string(min) + " to " + std::to_string(max);
       why += max == 1 ? " number" : " numbers";
       return why;
     }
@@ -74,87 +77,123 @@ class LineParser {
     return {};
   }
 
+  static constexpr std::size_t f_limit = 64;  // more numbers than a line holds
   std::vector<std::string_view> f_;
 };
 
-struct Simple {
+using Type = ScriptedInput::Type;
+
+// The inputs whose words are all whole numbers: how many they take, and how
+// the numbers fill the input.
+struct NumberForm {
   std::string_view name;
-  int kind;
-  int fields;  // numbers after the name
-  enum Shape { click, control, control_code, menu, none, point, scroll, size } shape;
+  Type type;
+  int kind;  // of the event the input makes, where it makes one
+  std::size_t min;
+  std::size_t max;
+  void (*fill)(ScriptedInput&, const std::vector<int>&);
 };
 
-constexpr Simple simple_events[] = {
-    {"click", kind::control_notify, 1, Simple::click},
-    {"dblclick", kind::control_notify, 1, Simple::control},
-    {"notify", kind::control_notify, 2, Simple::control_code},
-    {"menu", kind::menu_pick, 1, Simple::menu},
-    {"timer", kind::timer, 0, Simple::none},
-    {"close", kind::close_request, 0, Simple::none},
-    {"mousemove", kind::mouse_move, 2, Simple::point},
-    {"leftdown", kind::left_down, 2, Simple::point},
-    {"leftup", kind::left_up, 2, Simple::point},
-    {"rightdown", kind::right_down, 2, Simple::point},
-    {"rightup", kind::right_up, 2, Simple::point},
-    {"vscroll", kind::vscroll, 1, Simple::scroll},
-    {"hscroll", kind::hscroll, 1, Simple::scroll},
-    {"size", kind::size_change, 2, Simple::size},
+void fill_control(ScriptedInput& in, const std::vector<int>& n) {
+  in.control_id = n[0];
+  in.values.assign(n.begin() + 1, n.end());
+}
+void fill_notify(ScriptedInput& in, const std::vector<int>& n) {
+  in.event.control_id = n[0];
+  in.event.notify_code = n[1];
+}
+void fill_menu(ScriptedInput& in, const std::vector<int>& n) { in.event.menu_id = n[0]; }
+void fill_timer(ScriptedInput& in, const std::vector<int>&) { in.event.code = events::script_timer_id; }
+void fill_nothing(ScriptedInput&, const std::vector<int>&) {}
+void fill_point(ScriptedInput& in, const std::vector<int>& n) {
+  in.event.x = n[0];
+  in.event.y = n[1];
+}
+void fill_size(ScriptedInput& in, const std::vector<int>& n) { in.values = n; }
+// CODE [ID [POS]]: the thumb position rides in the high word for the two thumb
+// codes only.
+void fill_scroll(ScriptedInput& in, const std::vector<int>& n) {
+  in.event.code = n[0];
+  in.event.control_id = n.size() > 1 ? n[1] : 0;
+  const bool thumb = n[0] == platform::scroll_code::thumb_position || n[0] == platform::scroll_code::thumb_track;
+  in.event.position = thumb && n.size() > 2 ? n[2] : 0;
+}
+
+constexpr std::size_t any = 64;  // no limit but the line's
+
+constexpr NumberForm number_forms[] = {
+    {"click", Type::click, 0, 1, 1, fill_control},
+    {"dblclick", Type::double_click, 0, 1, 2, fill_control},
+    {"notify", Type::notify, kind::control_notify, 2, 2, fill_notify},
+    {"menu", Type::menu, kind::menu_pick, 1, 1, fill_menu},
+    {"timer", Type::timer, kind::timer, 0, 0, fill_timer},
+    {"close", Type::close, kind::close_request, 0, 0, fill_nothing},
+    {"mousemove", Type::mouse, kind::mouse_move, 2, 2, fill_point},
+    {"leftdown", Type::mouse, kind::left_down, 2, 2, fill_point},
+    {"leftup", Type::mouse, kind::left_up, 2, 2, fill_point},
+    {"rightdown", Type::mouse, kind::right_down, 2, 2, fill_point},
+    {"rightup", Type::mouse, kind::right_up, 2, 2, fill_point},
+    {"vscroll", Type::scroll, kind::vscroll, 1, 3, fill_scroll},
+    {"hscroll", Type::scroll, kind::hscroll, 1, 3, fill_scroll},
+    {"size", Type::size, 0, 2, 2, fill_size},
+    {"select", Type::select, 0, 2, any, fill_control},
+    {"check", Type::check, 0, 2, 2, fill_control},
 };
+
+// TEXT of a type line: \t is Tab, \n is Enter, \\ a backslash; any other
+// backslash stays as it is.
+std::string typed_text(std::string_view raw) {
+  std::string out;
+  for (std::size_t i = 0; i < raw.size(); ++i) {
+    if (raw[i] == '\\' && i + 1 < raw.size()) {
+      const char next = raw[i + 1];
+      if (next == 't' || next == 'n' || next == '\\') {
+        out += next == 't' ? '\t' : next == 'n' ? '\n' : '\\';
+        ++i;
+        continue;
+      }
+    }
+    out += raw[i];
+  }
+  return out;
+}
 
 std::string LineParser::parse(std::string_view raw, ScriptedInput& in) {
   const std::string_view name = f_[0];
-  std::vector<int> n;
-  for (const Simple& s : simple_events) {
-    if (name != s.name) continue;
-    const std::size_t max = s.shape == Simple::scroll ? 2 : static_cast<std::size_t>(s.fields);
-    if (auto why = ints(static_cast<std::size_t>(s.fields), max, n); !why.empty()) return why;
-    Event& e = in.event;
-    e.kind = s.kind;
-    switch (s.shape) {
-      case Simple::control: e.control_id = n[0]; e.notify_code = name == "dblclick" ? 2 : 0; break;
-      case Simple::click: in.type = ScriptedInput::Type::click; in.control_id = n[0]; break;
-      case Simple::control_code: e.control_id = n[0]; e.notify_code = n[1]; break;
-      case Simple::menu: e.menu_id = n[0]; break;
-      case Simple::none: break;
-      case Simple::point: e.x = n[0]; e.y = n[1]; break;
-      case Simple::scroll: e.code = n[0]; e.control_id = n.size() > 1 ? n[1] : 0; break;
-      case Simple::size: e.x = n[0]; e.y = n[1]; break;
-    }
+  for (const NumberForm& form : number_forms) {
+    if (name != form.name) continue;
+    std::vector<int> n;
+    if (auto why = ints(form.min, form.max, n); !why.empty()) return why;
+    if (form.type == Type::check && n[1] != 0 && n[1] != 1) return "'check' takes 0 or 1 as its state";
+    in.type = form.type;
+    in.event.kind = form.kind;
+    form.fill(in, n);
     return {};
   }
   if (name == "key") {
-    if (f_.size() != 2) return "'key' takes one key name, such as F5, A, N0 or ENTER";
-    std::string bracketed(1, '<');
-    bracketed += f_[1];
-    bracketed += '>';
-    const auto vk = events::virtual_key_of(bracketed);
-    if (!vk) return "unknown key name " + quoted(f_[1]);
+    if (f_.size() != 2) return "'key' takes one key name, such as F5, A, N0 or ENTER, or a key code";
+    int code = 0;
+    if (!to_int(f_[1], code).empty()) {
+      std::string bracketed(1, '<');
+      bracketed += f_[1];
+      bracketed += '>';
+      const auto vk = events::virtual_key_of(bracketed);
+      if (!vk) return "unknown key name " + quoted(f_[1]);
+      code = *vk;
+    } else if (code < 1 || code > 254) {
+      return "a key code is a number from 1 to 254";
+    }
+    in.type = Type::key;
     in.event.kind = kind::key_down;
-    in.event.code = *vk;
+    in.event.code = code;
     return {};
   }
   if (name == "type") {
     if (f_.size() < 2 || !to_int(f_[1], in.control_id).empty()) return "'type' takes a control id and a text";
-    in.type = ScriptedInput::Type::type_text;
+    in.type = Type::type_text;
     // The text is everything after the id and one blank, blanks included.
     const std::size_t id_end = static_cast<std::size_t>(f_[1].data() - raw.data()) + f_[1].size();
-    in.text = id_end < raw.size() ? std::string(raw.substr(id_end + 1)) : std::string();
-    return {};
-  }
-  if (name == "select") {
-    if (f_.size() < 3) return "'select' takes a control id and one or more row numbers";
-    if (auto why = ints(2, f_.size() - 1, n); !why.empty()) return why;
-    in.type = ScriptedInput::Type::select;
-    in.control_id = n[0];
-    in.values.assign(n.begin() + 1, n.end());
-    return {};
-  }
-  if (name == "check") {
-    if (auto why = ints(2, 2, n); !why.empty()) return why;
-    if (n[1] != 0 && n[1] != 1) return "'check' takes 0 or 1 as its state";
-    in.type = ScriptedInput::Type::check;
-    in.control_id = n[0];
-    in.values = {n[1]};
+    in.text = id_end < raw.size() ? typed_text(raw.substr(id_end + 1)) : std::string();
     return {};
   }
   return "unknown event " + quoted(name);
@@ -172,7 +211,7 @@ bool next_line(std::string_view text, std::size_t& at, std::string& line) {
 
 // Inputs that are read but that the controls cannot take yet. A run would
 // drop them in silence, so a file that holds one is refused as a whole.
-constexpr std::string_view inputs_not_taken_yet[] = {"type", "select", "check"};
+constexpr std::string_view inputs_not_taken_yet[] = {"type", "select"};
 
 std::string not_taken_yet(std::string_view name) {
   for (std::string_view n : inputs_not_taken_yet) {
@@ -206,6 +245,7 @@ bool EventsReader::next(ScriptedInput& input, EventsFileError& error) {
       }
     }
     input = ScriptedInput{};
+    input.line = number_;
     const std::string_view raw = std::string_view(line).substr(static_cast<std::size_t>(fields[0].data() - line.data()));
     const std::string name(fields[0]);
     std::string why = LineParser(std::move(fields)).parse(raw, input);

@@ -13,6 +13,7 @@
 #include "read_file.h"
 #include "script_file.h"
 #include "watchdog.h"
+#include "window_state_file.h"
 
 namespace tarn::tool {
 
@@ -23,22 +24,6 @@ std::string directory_of(const std::string& path) {
   std::string d = dir.string();
   if (d.empty() || d.back() != '/') d += '/';
   return d;
-}
-
-// The escapes of a box line; false for a character that stands for itself.
-bool append_escape(std::string& to, char c) {
-  switch (c) {
-    case '\r': to += "\\r"; return true;
-    case '\n': to += "\\n"; return true;
-    case '\\': to += "\\\\"; return true;
-    default: return false;
-  }
-}
-
-void append_escaped(std::string& to, std::string_view text) {
-  for (char c : text) {
-    if (!append_escape(to, c)) to += c;
-  }
 }
 
 struct Output {
@@ -92,21 +77,13 @@ std::string write_screenshot(const std::string& path, const platform::headless::
 
 }  // namespace
 
-std::string box_line(const std::string& caption, const std::string& text) {
-  std::string line = "[";
-  append_escaped(line, caption);
-  line += "] ";
-  append_escaped(line, text);
-  return line;
-}
-
 std::string printable(std::string_view text) {
   static constexpr char hex[] = "0123456789ABCDEF";
   std::string p;
   p.reserve(text.size());
   for (char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    if (append_escape(p, c)) continue;
+    if (append_box_escape(p, c)) continue;
     if (byte < 0x20 || byte == 0x7F) {
       p += "\\x";
       p += hex[byte >> 4];
@@ -154,6 +131,9 @@ int run_loaded(LoadedRun run, const RunOptions& options, std::ostream& out, std:
     out << box_line(box.caption, box.text) << std::endl;
     output_lost = !out;
   });
+  layer.on_skipped_input([&err, &options](const platform::headless::ScriptedInput& input, const std::string& reason) {
+    err << "tarn: " << printable(options.events_path) << ":" << input.line << ": " << reason << ", skipped\n";
+  });
   // The events file was checked whole; its inputs are read as they are delivered.
   layer.set_input_source([reader = EventsReader(run.events)](platform::headless::ScriptedInput& input) mutable {
     EventsFileError unused;
@@ -186,6 +166,12 @@ int run_loaded(LoadedRun run, const RunOptions& options, std::ostream& out, std:
   int status = timed_out ? exit_timeout : host::ended_in_failure(machine) ? exit_failure : exit_ok;
   if (!options.screenshot_path.empty()) {
     if (const std::string refused = write_screenshot(options.screenshot_path, layer); !refused.empty()) {
+      err << refused << "\n";
+      if (status == exit_ok) status = exit_usage;
+    }
+  }
+  if (!options.window_state_path.empty()) {
+    if (const std::string refused = write_window_state(options.window_state_path, layer); !refused.empty()) {
       err << refused << "\n";
       if (status == exit_ok) status = exit_usage;
     }

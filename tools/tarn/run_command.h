@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "box_line.h"
 #include "engine/run_state.h"
+#include "platform/headless/headless_layer.h"
 
 namespace tarn::tool {
 
@@ -39,10 +41,6 @@ struct LoadedRun {
 
 // The run and its outputs: the part of tarn run after reading its files.
 int run_loaded(LoadedRun run, const RunOptions& options, std::ostream& out, std::ostream& err);
-
-// A message box as one output line: [CAPTION] TEXT, with CR, LF and backslash
-// escaped in both so a box is always one line.
-std::string box_line(const std::string& caption, const std::string& text);
 
 // Text from a script or a file for a message on standard error: escaped as
 // a box line is, and every other control byte written as \xHH, so that no

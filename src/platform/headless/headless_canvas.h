@@ -6,6 +6,7 @@
 
 #include "platform/canvas.h"
 #include "platform/headless/bitmap.h"
+#include "platform/headless/images/image_decode.h"
 #include "platform/win32_values.h"
 
 namespace tarn::platform::headless {
@@ -29,6 +30,9 @@ class HeadlessCanvas final : public Canvas {
   void line_to(int x, int y) override;
 
   std::uint32_t pixel(int x, int y) override;
+
+  // A decoded image at (x, y) in width x height pixels (headless_images.cpp).
+  void draw_image(const DecodedImage& image, int x, int y, int width, int height);
 
   const Bitmap& bitmap() const { return bitmap_; }
   std::uint32_t colour() const { return colour_; }

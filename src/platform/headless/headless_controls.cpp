@@ -93,4 +93,31 @@ platform::ListView* HeadlessLayer::list_view(WindowHandle window, int id) {
   return c ? c->as_list_view() : nullptr;
 }
 
+void HeadlessLayer::set_control_colours(WindowHandle window, int id, const ControlColours& colours) {
+  if (Control* c = find_control(window, id)) c->set_colours(colours);
+}
+
+ControlColours HeadlessLayer::control_colours(WindowHandle window, int id) {
+  const Control* c = find_control(window, id);
+  return c ? c->colours() : ControlColours{};
+}
+
+void HeadlessLayer::show_control(WindowHandle window, int id, int command) {
+  if (Control* c = find_control(window, id)) c->set_visible(command != show_command::hide);
+}
+
+bool HeadlessLayer::control_visible(WindowHandle window, int id) {
+  const Control* c = find_control(window, id);
+  return c && c->visible();
+}
+
+void HeadlessLayer::set_control_notify(WindowHandle window, int id, NotifyFlags flags) {
+  if (Control* c = find_control(window, id)) c->set_notify_flags(flags);
+}
+
+NotifyFlags HeadlessLayer::control_notify(WindowHandle window, int id) {
+  const Control* c = find_control(window, id);
+  return c ? c->notify_flags() : NotifyFlags{};
+}
+
 }  // namespace tarn::platform::headless

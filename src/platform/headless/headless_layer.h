@@ -18,7 +18,10 @@
 #include "platform/headless/bitmap.h"
 #include "platform/headless/controls/control.h"
 #include "platform/headless/headless_canvas.h"
+#include "platform/headless/images/image_decode.h"
+#include "platform/headless/menu_model.h"
 #include "platform/window_layer.h"
+#include "platform/window_state.h"
 
 namespace tarn::platform::headless {
 
@@ -34,6 +37,7 @@ constexpr int frame_width = 3;         // fixed frame of a captioned window
 constexpr int sizing_frame_width = 4;  // frame of a window with a sizing border
 constexpr int border_width = 1;
 constexpr int menu_bar_height = 19;
+constexpr int icon_size = 32;  // the system's icon size, at which icons are drawn
 
 struct HeadlessWindow {
   WindowSpec spec;  // spec.x .. spec.height is the outer rectangle now
@@ -51,25 +55,34 @@ struct HeadlessWindow {
   Control* control(int id) const;
 };
 
-struct HeadlessMenu {
-  struct Item {
-    int id = 0;
-    std::string text;
-    MenuHandle submenu = no_menu;
-  };
-  bool bar = false;
-  std::vector<Item> items;
-};
 
-// Input a user makes, queued for the message wait.
+// Input a user makes, queued for the message wait. What it reaches (the
+// window, the control under the mouse, the one with the focus) and what the
+// window then receives is the layer's to find out, by Win32's rules.
 struct ScriptedInput {
-  enum class Type { event, click, type_text, select, check };
+  enum class Type {
+    event,         // the event as it is, to the window (for tests)
+    click,         // control_id
+    double_click,  // control_id, values: the row when given
+    notify,        // event: a control notification from event.control_id
+    menu,          // event: a menu pick
+    timer,         // event: a tick of timer 1
+    key,           // event: key down, to the focus
+    type_text,     // control_id, text
+    select,        // control_id, values: the rows
+    check,         // control_id, values: the state
+    scroll,        // event: a scroll event; for code 5 on a control, position is its track position too
+    mouse,         // event: a mouse event at x, y, to what is under the point
+    size,          // values: the new outer width and height
+    close,         // a close request
+  };
   Type type = Type::event;
-  Event event;         // for Type::event
-  int control_id = 0;  // for the other types
-  std::vector<int> values;  // select: the rows; check: the state
-  std::string text;         // type_text
+  Event event;
+  int control_id = 0;
+  std::vector<int> values;
+  std::string text;
   WindowHandle window = no_window;  // where it goes; no_window: the target window
+  int line = 0;                     // of the events file, for a warning
 };
 
 class HeadlessLayer final : public WindowLayer {
@@ -106,6 +119,11 @@ class HeadlessLayer final : public WindowLayer {
 
   // Canvas (headless_canvas.cpp holds the canvas itself).
   Canvas* canvas(WindowHandle window) override;
+  // Images (headless_images.cpp).
+  ImageRef load_image_file(const std::string& path, ImageKind kind) override;
+  ImageRef load_image_resource(const std::string& name, ImageKind kind) override;
+  void draw_image(WindowHandle window, ImageRef image, ImageKind kind, int x, int y, int width, int height) override;
+  void release_image(ImageRef image, ImageKind kind) override;
 
   // Controls (headless_controls.cpp, the classes in controls/).
   bool create_control(WindowHandle window, const ControlSpec& spec) override;
@@ -117,6 +135,12 @@ class HeadlessLayer final : public WindowLayer {
   std::string control_text(WindowHandle window, int id) override;
   void set_control_font(WindowHandle window, int id, const FontSpec& font) override;
   std::optional<FontSpec> control_font(WindowHandle window, int id) override;
+  void set_control_colours(WindowHandle window, int id, const ControlColours& colours) override;
+  ControlColours control_colours(WindowHandle window, int id) override;
+  void show_control(WindowHandle window, int id, int command) override;
+  bool control_visible(WindowHandle window, int id) override;
+  void set_control_notify(WindowHandle window, int id, NotifyFlags flags) override;
+  NotifyFlags control_notify(WindowHandle window, int id) override;
   platform::Button* button(WindowHandle window, int id) override;
   platform::Edit* edit(WindowHandle window, int id) override;
   platform::RichEdit* rich_edit(WindowHandle window, int id) override;
@@ -130,6 +154,7 @@ class HeadlessLayer final : public WindowLayer {
   MenuHandle create_popup_menu() override;
   void append_menu_item(MenuHandle menu, int id, const std::string& text) override;
   void append_submenu(MenuHandle menu, MenuHandle popup, const std::string& text) override;
+  void insert_submenu(MenuHandle menu, int position, MenuHandle popup, const std::string& text) override;
   void set_menu(WindowHandle window, MenuHandle menu) override;
 
   // Dialogs (headless_dialogs.cpp).
@@ -168,6 +193,11 @@ class HeadlessLayer final : public WindowLayer {
   // The files, by the names the script gave, where a write failed part-way
   // (and was undone), in the order it happened; each named once.
   const std::vector<std::string>& files_cut_short() const { return files_cut_short_; }
+  // Told of each input that can reach nothing (no window, no such control or
+  // menu item, the timer off...) and is skipped, with the reason.
+  void on_skipped_input(std::function<void(const ScriptedInput&, const std::string&)> observer) {
+    skip_observer_ = std::move(observer);
+  }
   // Dialogs take their answers from this queue in order; empty text, or an
   // empty queue, is a cancelled dialog. Each shown dialog's title is kept.
   void answer_file_dialog(std::string path) { dialog_answers_.push_back(std::move(path)); }
@@ -177,7 +207,9 @@ class HeadlessLayer final : public WindowLayer {
   const std::vector<RecordedBox>& message_boxes() const { return boxes_; }
   const std::vector<std::string>& dialog_titles() const { return dialog_titles_; }
   const HeadlessWindow* window(WindowHandle handle) const;
-  const HeadlessMenu* menu(MenuHandle handle) const;
+  const HeadlessMenu* menu(MenuHandle handle) const { return menus_.find(handle); }
+  // Whether the window's menu bar holds a command item with this id, at any depth.
+  bool menu_bar_holds(WindowHandle window, int id) const;
   // Where the keyboard focus is: window and control id (0 the window itself).
   WindowHandle focus_window() const { return focus_window_; }
   int focus_control() const { return focus_control_; }
@@ -187,6 +219,10 @@ class HeadlessLayer final : public WindowLayer {
   // as it was when it was last closed or is now; empty when no window was
   // ever opened.
   Bitmap last_picture() const;
+  // The window's state and its controls' (headless_window_state.cpp), and
+  // the state of the target window as last_picture gives its picture.
+  WindowState window_state(WindowHandle window);
+  std::optional<WindowState> last_window_state();
 
  private:
   HeadlessWindow* find(WindowHandle window);
@@ -194,6 +230,10 @@ class HeadlessLayer final : public WindowLayer {
   void deliver(WindowHandle window, const Event& event);
   void deliver_size(WindowHandle window);
   void deliver_input(const ScriptedInput& input);
+  void skip(const ScriptedInput& input, const std::string& why);
+  void deliver_mouse(WindowHandle window, const ScriptedInput& input);
+  void deliver_key(const ScriptedInput& input);
+  void deliver_to_control(WindowHandle window, const ScriptedInput& input);
   Bitmap picture_of(const HeadlessWindow& w) const;
   Control* find_control(WindowHandle window, int id);
   bool is_source_editor(WindowHandle window, int id) const;
@@ -211,7 +251,12 @@ class HeadlessLayer final : public WindowLayer {
   int focus_control_ = 0;
   std::deque<ScriptedInput> inputs_;
   InputSource input_source_;
+  std::function<void(const ScriptedInput&, const std::string&)> skip_observer_;
+  // The control a left button went down on, which a release over it clicks.
+  int pressed_control_ = 0;
   Bitmap closed_picture_;
+  std::optional<WindowState> closed_state_;
+  std::vector<MenuEntryState> menu_state(MenuHandle menu) const;
 
   // The source editor's text. Each line as the line source delivers it (CR
   // LF, cut) is made once per text, because the run loop asks for a line at
@@ -222,8 +267,8 @@ class HeadlessLayer final : public WindowLayer {
   std::vector<std::string> delivered_{std::string("\r\n")};
   std::uint64_t source_revision_ = 0;
 
-  std::map<MenuHandle, HeadlessMenu> menus_;
-  MenuHandle next_menu_ = 1;
+  MenuModel menus_;
+  ImageTable<DecodedImage> images_;
 
   std::vector<RecordedBox> boxes_;
   std::function<void(const RecordedBox&)> box_observer_;

@@ -56,7 +56,9 @@ void HeadlessLayer::close_window(WindowHandle window) {
   if (it == windows_.end()) return;
   if (!(it->second.spec.flags & window_flag::hidden) && it->second.spec.parent == no_window) {
     closed_picture_ = picture_of(it->second);
+    closed_state_ = window_state(window);
   }
+  menus_.destroy(it->second.menu);  // the window takes its menu bar with it
   if (editor_window_ == window) {
     // The editor is gone with its text; the layer's own, empty, takes over.
     editor_window_ = no_window;
@@ -101,85 +103,6 @@ void HeadlessLayer::deliver_size(WindowHandle window) {
   size.x = w->client_width();
   size.y = w->client_height();
   deliver(window, size);
-}
-
-namespace {
-
-// The window and one of its controls as the control sees them while it
-// answers the user.
-class WindowOfControl final : public ControlHost {
- public:
-  WindowOfControl(HeadlessLayer& layer, WindowHandle window, const std::function<void(const Event&)>& send)
-      : layer_(layer), window_(window), send_(send) {}
-  void notify(int control_id, int code) override {
-    Event e;
-    e.kind = event_kind::control_notify;
-    e.control_id = control_id;
-    e.notify_code = code;
-    send_(e);
-  }
-  void focus(int control_id) override { layer_.set_focus(window_, control_id); }
-  std::vector<Control*> siblings() override {
-    std::vector<Control*> all;
-    if (const HeadlessWindow* w = layer_.window(window_)) {
-      for (const auto& c : w->controls) all.push_back(c.get());
-    }
-    return all;
-  }
-
- private:
-  HeadlessLayer& layer_;
-  WindowHandle window_;
-  const std::function<void(const Event&)>& send_;
-};
-
-}  // namespace
-
-// One input, handled to its end: an event goes to the window as it is; what
-// the user does to a control goes to the control, which answers as its class
-// does. A click on an id no control has reaches the window as the control
-// notification it would be, for bindings of controls the script cannot make
-// yet.
-void HeadlessLayer::deliver_input(const ScriptedInput& input) {
-  const WindowHandle to = input.window != no_window ? input.window : target_handle();
-  if (to == no_window) return;
-  if (input.type == ScriptedInput::Type::event) {
-    deliver(to, input.event);
-    return;
-  }
-  const std::function<void(const Event&)> send = [this, to](const Event& e) { deliver(to, e); };
-  WindowOfControl host(*this, to, send);
-  Control* c = find_control(to, input.control_id);
-  switch (input.type) {
-    case ScriptedInput::Type::click:
-      if (c) {
-        c->click(host);
-      } else {
-        host.notify(input.control_id, notify_code::clicked);
-      }
-      break;
-    case ScriptedInput::Type::type_text:
-      if (c) {
-        c->click(host);
-        c->type_text(host, input.text);
-      }
-      break;
-    case ScriptedInput::Type::select:
-      if (c) c->select(host, input.values);
-      break;
-    case ScriptedInput::Type::check:
-      // As many clicks as it takes until the control shows the state: one
-      // for a check box, none that can clear a radio button.
-      for (int n = 0; c && n < 2; ++n) {
-        platform::Button* b = c->as_button();
-        if (!b || input.values.empty() || b->check_state() == input.values[0]) break;
-        c->click(host);
-        c = find_control(to, input.control_id);
-      }
-      break;
-    case ScriptedInput::Type::event:
-      break;
-  }
 }
 
 // The queued inputs first, then those of the input source.
@@ -272,7 +195,9 @@ void HeadlessLayer::stop_timer(WindowHandle window, int timer_id) {
 // order, as the window system paints children above their parent.
 Bitmap HeadlessLayer::picture_of(const HeadlessWindow& w) const {
   Bitmap p = w.canvas.bitmap().part(w.client_width(), w.client_height());
-  for (const auto& c : w.controls) c->paint(p);
+  for (const auto& c : w.controls) {
+    if (c->visible()) c->paint(p);
+  }
   return p;
 }
 

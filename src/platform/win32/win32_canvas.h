@@ -41,6 +41,11 @@ class Win32Canvas final : public Canvas {
   // WM_PAINT: copies what was invalidated from the bitmap.
   void paint();
 
+  // Images draw through the system's own calls into the bitmap's DC, then
+  // repaint what they touched (win32_images.cpp).
+  HDC image_dc() const { return dc_; }
+  void image_drawn(const RECT& touched) { invalidate(&touched); }
+
  private:
   void invalidate(const RECT* touched);
 

@@ -1,21 +1,47 @@
 // Controls of the Win32 layer: the operations by id, and the class objects.
 #include "platform/win32/win32_controls.h"
 
+#include <commctrl.h>
 #include <richedit.h>
 
 #include <algorithm>
 
 #include "platform/win32/win32_canvas.h"
+#include "platform/win32/win32_control_records.h"
+#include "platform/win32/win32_drawn_button.h"
 #include "platform/win32/win32_layer.h"
 
 namespace tarn::platform::win32 {
 
 Win32Control::~Win32Control() {
   if (font_) DeleteObject(font_);
+  if (brush_) DeleteObject(brush_);
+}
+
+void Win32Control::set_colours(const ControlColours& colours) {
+  HBRUSH b = CreateSolidBrush(colours.background);
+  if (!b) return;
+  if (brush_) DeleteObject(brush_);
+  brush_ = b;
+  colours_ = colours;
+  InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void Win32Control::set_notify(NotifyFlags flags) {
+  notify_ = flags;
+  watch_typed_keys(hwnd_, flags);
+}
+
+void Win32ListView::set_extended_style(std::uint32_t style) {
+  SendMessageA(hwnd(), LVM_SETEXTENDEDLISTVIEWSTYLE, 0, static_cast<LPARAM>(style));
+}
+
+std::uint32_t Win32ListView::extended_style() {
+  return static_cast<std::uint32_t>(SendMessageA(hwnd(), LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0));
 }
 
 void Win32Control::set_font(const FontSpec& spec) {
-  HFONT f = make_font(spec);
+  HFONT f = make_control_font(spec);
   if (!f) return;
   SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(f), TRUE);
   if (font_) DeleteObject(font_);
@@ -54,6 +80,11 @@ Edit::Margins Win32Edit::margins() {
 
 Win32RichEdit::Win32RichEdit(HWND hwnd, ControlClass kind)
     : Win32Edit(hwnd, kind), background_(GetSysColor(COLOR_WINDOW)) {}
+
+void Win32RichEdit::set_margins(int left, int right) {
+  Win32Edit::set_margins(left, right);
+  margins_ = {left, right};
+}
 
 void Win32RichEdit::set_background(std::uint32_t colour) {
   SendMessageA(hwnd(), EM_SETBKGNDCOLOR, 0, colour);
@@ -120,13 +151,11 @@ Win32Control* Win32Layer::control_record(WindowHandle window, int id) const {
 bool Win32Layer::create_control(WindowHandle window, const ControlSpec& spec) {
   Window* w = find(window);
   if (!w || GetDlgItem(w->hwnd, spec.id)) return false;
-  HWND child = CreateWindowExA(spec.ex_style, class_name_of(spec.kind), spec.text.c_str(),
-                               WS_CHILD | WS_VISIBLE | spec.style, spec.rect.x, spec.rect.y,
-                               std::max(spec.rect.width, 0), std::max(spec.rect.height, 0), w->hwnd,
-                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), GetModuleHandleA(nullptr),
-                               nullptr);
+  HWND child = create_child_control(w->hwnd, spec);
   if (!child) return false;
-  w->controls[spec.id] = make_control_record(child, spec.kind);
+  auto record = make_control_record(child, spec.kind);
+  record->set_colours(class_colours(spec.kind));
+  w->controls[spec.id] = std::move(record);
   return true;
 }
 
@@ -210,6 +239,57 @@ platform::ScrollBar* Win32Layer::scroll_bar(WindowHandle window, int id) {
 platform::ListView* Win32Layer::list_view(WindowHandle window, int id) {
   Win32Control* c = control_record(window, id);
   return c ? c->as_list_view() : nullptr;
+}
+
+void Win32Layer::set_control_colours(WindowHandle window, int id, const ControlColours& colours) {
+  if (Win32Control* c = control_record(window, id)) c->set_colours(colours);
+}
+
+ControlColours Win32Layer::control_colours(WindowHandle window, int id) {
+  const Win32Control* c = control_record(window, id);
+  return c ? c->colours() : ControlColours{};
+}
+
+void Win32Layer::show_control(WindowHandle window, int id, int command) {
+  if (HWND c = id == 0 ? nullptr : control(window, id)) ShowWindow(c, command);
+}
+
+bool Win32Layer::control_visible(WindowHandle window, int id) {
+  HWND c = id == 0 ? nullptr : control(window, id);
+  return c && (GetWindowLongA(c, GWL_STYLE) & WS_VISIBLE);
+}
+
+void Win32Layer::set_control_notify(WindowHandle window, int id, NotifyFlags flags) {
+  if (Win32Control* c = control_record(window, id)) c->set_notify(flags);
+}
+
+NotifyFlags Win32Layer::control_notify(WindowHandle window, int id) {
+  const Win32Control* c = control_record(window, id);
+  return c ? c->notify() : NotifyFlags{};
+}
+
+// A control's colour request: its colours into the DC, its brush as the
+// answer. Requests of a combo box's own field and list come from them.
+bool Win32Layer::answer_colour_request(Window& w, HWND from, HDC dc, LRESULT& answer) {
+  for (int hops = 0; from && hops < 2; ++hops, from = GetParent(from)) {
+    auto it = w.controls.find(GetDlgCtrlID(from));
+    if (it == w.controls.end() || it->second->hwnd() != from) continue;
+    const Win32Control& c = *it->second;
+    if (!c.brush()) return false;
+    SetTextColor(dc, c.colours().text);
+    SetBkColor(dc, c.colours().background);
+    answer = reinterpret_cast<LRESULT>(c.brush());
+    return true;
+  }
+  return false;
+}
+
+bool Win32Layer::draw_control(Window& w, const DRAWITEMSTRUCT& item) {
+  if (item.CtlType != ODT_BUTTON) return false;
+  auto it = w.controls.find(static_cast<int>(item.CtlID));
+  if (it == w.controls.end() || it->second->hwnd() != item.hwndItem) return false;
+  paint_drawn_button(item, it->second->colours().text, it->second->colours().background);
+  return true;
 }
 
 }  // namespace tarn::platform::win32

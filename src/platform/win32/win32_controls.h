@@ -27,6 +27,13 @@ class Win32Control {
   // The control redraws in the font, and the font it had is released.
   void set_font(const FontSpec& spec);
   virtual std::optional<FontSpec> font() const;
+  // The colours the window answers the control's colour requests with, and
+  // its background brush, replaced (and the old one released) with them.
+  void set_colours(const ControlColours& colours);
+  const ControlColours& colours() const { return colours_; }
+  HBRUSH brush() const { return brush_; }
+  void set_notify(NotifyFlags flags);
+  NotifyFlags notify() const { return notify_; }
 
   virtual platform::Button* as_button() { return nullptr; }
   virtual platform::Edit* as_edit() { return nullptr; }
@@ -43,6 +50,9 @@ class Win32Control {
   HWND hwnd_;
   ControlClass kind_;
   HFONT font_ = nullptr;
+  ControlColours colours_;
+  HBRUSH brush_ = nullptr;
+  NotifyFlags notify_;
 };
 
 std::unique_ptr<Win32Control> make_control_record(HWND hwnd, ControlClass kind);
@@ -67,7 +77,10 @@ class Win32RichEdit final : public Win32Edit, public platform::RichEdit {
   Win32RichEdit(HWND hwnd, ControlClass kind);
   platform::RichEdit* as_rich_edit() override { return this; }
   void set_background(std::uint32_t colour) override;
-  // The control keeps no way to ask it, so the layer keeps what it set.
+  // riched32 answers neither EM_GETMARGINS nor a question for its
+  // background, so the layer keeps what it set.
+  void set_margins(int left, int right) override;
+  Margins margins() override { return margins_; }
   std::uint32_t background() override { return background_; }
   void set_text_colour(std::uint32_t colour) override;
   std::uint32_t text_colour() override;
@@ -76,6 +89,7 @@ class Win32RichEdit final : public Win32Edit, public platform::RichEdit {
 
  private:
   std::uint32_t background_;
+  Margins margins_;
 };
 
 class Win32ListBox final : public Win32Control, public platform::ListBox {
@@ -100,6 +114,8 @@ class Win32ListView final : public Win32Control, public platform::ListView {
  public:
   using Win32Control::Win32Control;
   platform::ListView* as_list_view() override { return this; }
+  void set_extended_style(std::uint32_t style) override;
+  std::uint32_t extended_style() override;
 };
 
 }  // namespace tarn::platform::win32

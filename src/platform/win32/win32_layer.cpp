@@ -144,6 +144,23 @@ LRESULT Win32Layer::on_message(Window& w, HWND hwnd, UINT message, WPARAM wparam
       return 0;  // the window stays open unless the handler closed it
     case WM_ERASEBKGND:
       return 1;  // the backing bitmap covers the client area
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+      if (Window* still = find(handle)) {
+        LRESULT brush = 0;
+        if (answer_colour_request(*still, reinterpret_cast<HWND>(lparam), reinterpret_cast<HDC>(wparam), brush)) {
+          return brush;
+        }
+      }
+      break;
+    case WM_DRAWITEM:
+      if (Window* still = find(handle)) {
+        if (draw_control(*still, *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam))) return TRUE;
+      }
+      break;
     case WM_PAINT:
       if (Window* still = find(handle)) {
         still->canvas->paint();

@@ -20,6 +20,7 @@
 #include "platform/file_table.h"
 #include "platform/win32/win32_canvas.h"
 #include "platform/win32/win32_controls.h"
+#include "platform/win32/win32_images.h"
 #include "platform/window_layer.h"
 
 namespace tarn::platform::win32 {
@@ -79,6 +80,11 @@ class Win32Layer final : public WindowLayer {
 
   // Canvas (win32_canvas.cpp holds the canvas itself).
   Canvas* canvas(WindowHandle window) override;
+  // Images (win32_images.cpp).
+  ImageRef load_image_file(const std::string& path, ImageKind kind) override;
+  ImageRef load_image_resource(const std::string& name, ImageKind kind) override;
+  void draw_image(WindowHandle window, ImageRef image, ImageKind kind, int x, int y, int width, int height) override;
+  void release_image(ImageRef image, ImageKind kind) override;
 
   // Controls (win32_controls.cpp).
   bool create_control(WindowHandle window, const ControlSpec& spec) override;
@@ -90,6 +96,12 @@ class Win32Layer final : public WindowLayer {
   std::string control_text(WindowHandle window, int id) override;
   void set_control_font(WindowHandle window, int id, const FontSpec& font) override;
   std::optional<FontSpec> control_font(WindowHandle window, int id) override;
+  void set_control_colours(WindowHandle window, int id, const ControlColours& colours) override;
+  ControlColours control_colours(WindowHandle window, int id) override;
+  void show_control(WindowHandle window, int id, int command) override;
+  bool control_visible(WindowHandle window, int id) override;
+  void set_control_notify(WindowHandle window, int id, NotifyFlags flags) override;
+  NotifyFlags control_notify(WindowHandle window, int id) override;
   platform::Button* button(WindowHandle window, int id) override;
   platform::Edit* edit(WindowHandle window, int id) override;
   platform::RichEdit* rich_edit(WindowHandle window, int id) override;
@@ -103,6 +115,7 @@ class Win32Layer final : public WindowLayer {
   MenuHandle create_popup_menu() override;
   void append_menu_item(MenuHandle menu, int id, const std::string& text) override;
   void append_submenu(MenuHandle menu, MenuHandle popup, const std::string& text) override;
+  void insert_submenu(MenuHandle menu, int position, MenuHandle popup, const std::string& text) override;
   void set_menu(WindowHandle window, MenuHandle menu) override;
 
   // Dialogs (win32_dialogs.cpp).
@@ -151,14 +164,22 @@ class Win32Layer final : public WindowLayer {
   // The window itself for id 0, else its child with the id.
   HWND control(WindowHandle window, int id) const;
   Win32Control* control_record(WindowHandle window, int id) const;
+  // WM_CTLCOLOR* and WM_DRAWITEM from the window's controls (win32_controls.cpp).
+  bool answer_colour_request(Window& w, HWND from, HDC dc, LRESULT& answer);
+  bool draw_control(Window& w, const DRAWITEMSTRUCT& item);
   HWND editor();
   void put_editor_text(HWND editor, const std::string& text);
   std::string run_file_dialog(WindowHandle owner, const FileDialogSpec& spec, bool save);
+  static bool menu_holds(HMENU menu, HMENU inner);
+  static void detach_menu(HMENU menu, HMENU keep);
+  void forget_menu_tree(HMENU menu);
+  ImageRef add_picture(HGLOBAL bytes, DWORD size);
 
   std::map<WindowHandle, std::unique_ptr<Window>> windows_;
   WindowHandle next_window_ = 1;
   std::map<MenuHandle, HMENU> menus_;
   MenuHandle next_menu_ = 1;
+  ImageTable<Win32Image> images_;
   struct File {
     HANDLE handle = INVALID_HANDLE_VALUE;
     bool writable = false;

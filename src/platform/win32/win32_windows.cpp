@@ -40,6 +40,8 @@ void Win32Layer::close_window(WindowHandle window) {
   Window* w = find(window);
   if (!w) return;
   if (w->hwnd && IsWindow(w->hwnd)) {
+    // The window takes its menu bar with it.
+    if (HMENU bar = GetMenu(w->hwnd)) forget_menu_tree(bar);
     DestroyWindow(w->hwnd);  // WM_NCDESTROY releases the record
   }
   release(window);

@@ -15,7 +15,7 @@ bool ButtonControl::is_radio_button() const {
 // As an auto button answers a click: a check box toggles, a radio button is
 // checked and the window's other auto radio buttons are cleared; then every
 // button tells its window it was clicked.
-void ButtonControl::click(ControlHost& host) {
+bool ButtonControl::click_and_tell(ControlHost& host) {
   host.focus(id());
   if (is_check_box()) {
     check_ = check_ == check_state::checked ? check_state::unchecked : check_state::checked;
@@ -26,9 +26,35 @@ void ButtonControl::click(ControlHost& host) {
     }
     check_ = check_state::checked;
   }
-  host.notify(id(), notify_code::clicked);
+  return host.notify(id(), notify_code::clicked);
+}
+
+void ButtonControl::click(ControlHost& host) { click_and_tell(host); }
+
+// Buttons that the layer draws, and radio buttons, report the second click
+// of a double click as a double click; the others take it as one more click.
+void ButtonControl::double_click(ControlHost& host, std::optional<int>) {
+  const std::uint32_t type = style() & button_style::type_mask;
+  if (!click_and_tell(host)) return;
+  if (type == button_style::owner_draw || type == button_style::auto_radio_button) {
+    host.notify(id(), notify_code::double_clicked);
+  } else {
+    click_and_tell(host);
+  }
+}
+
+// The space bar clicks the button that has the focus.
+void ButtonControl::key_down(ControlHost& host, int virtual_key) {
+  if (virtual_key == virtual_key::space) click(host);
 }
 
 std::uint32_t ButtonControl::face_colour() const { return system_colour::button_face; }
+
+std::uint32_t ButtonControl::class_background() const { return system_colour::button_face; }
+
+void ButtonControl::describe(ControlState& state) const {
+  Control::describe(state);
+  state.check = check_;
+}
 
 }  // namespace tarn::platform::headless

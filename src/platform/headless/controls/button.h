@@ -16,7 +16,14 @@ class ButtonControl final : public Control, public platform::Button {
   bool is_radio_button() const;
 
   void click(ControlHost& host) override;
+  // The click; false when the window's answer closed the window.
+  bool click_and_tell(ControlHost& host);
+  void double_click(ControlHost& host, std::optional<int> row) override;
+  void key_down(ControlHost& host, int virtual_key) override;
   std::uint32_t face_colour() const override;
+  std::uint32_t class_background() const override;
+  void describe(ControlState& state) const override;
+  void paint(Bitmap& picture) const override;
 
  private:
   int check_ = 0;

@@ -1,5 +1,8 @@
-// COMBOBOX.
+// COMBOBOX: a field above a drop-down list of rows, one of them selected.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "platform/headless/controls/control.h"
 
@@ -9,6 +12,26 @@ class ComboBoxControl final : public Control, public platform::ComboBox {
  public:
   using Control::Control;
   platform::ComboBox* as_combo_box() override { return this; }
+
+  int add_item(const std::string& text);
+  const std::vector<std::string>& items() const { return items_; }
+  int selected() const { return selected_; }
+  // The field shows the selected row (a drop-down list's only text).
+  void set_selected(int row);
+  bool drop_list() const;
+
+  // The class takes its border, scroll bars and client edge off itself.
+  std::uint32_t shown_style() const override;
+  std::uint32_t shown_ex_style() const override;
+  // The window is as high as its field; the height it was given is the
+  // dropped list's.
+  int field_height() const;
+  void describe(ControlState& state) const override;
+  void paint(Bitmap& picture) const override;
+
+ private:
+  std::vector<std::string> items_;
+  int selected_ = -1;
 };
 
 }  // namespace tarn::platform::headless

@@ -15,7 +15,38 @@ namespace tarn::platform::headless {
 // As the classic look paints a control that its parent gives no colours.
 std::uint32_t Control::face_colour() const { return system_colour::window; }
 
-std::unique_ptr<Control> make_control(const ControlSpec& spec) {
+std::uint32_t Control::class_background() const { return system_colour::window; }
+
+std::uint32_t Control::shown_style() const {
+  const std::uint32_t s = style() | window_style::child;
+  return visible_ ? s | window_style::visible : s & ~window_style::visible;
+}
+
+void Control::describe(ControlState& s) const {
+  s.id = id();
+  s.class_name = class_name_of(kind());
+  for (char& c : s.class_name) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  s.style = shown_style();
+  s.ex_style = shown_ex_style();
+  s.x = rect().x;
+  s.y = rect().y;
+  s.width = rect().width;
+  s.height = rect().height;
+  s.visible = visible_;
+  s.text = text();
+  if (font_) {
+    s.font = FontState{font_->face, font_->points, font_->weight, (font_->style & font_style::italic) != 0,
+                       (font_->style & font_style::underline) != 0};
+  }
+  s.text_colour = colours_.text;
+  s.background = colours_.background;
+  s.notify_tab = notify_.tab;
+  s.notify_enter = notify_.enter;
+}
+
+namespace {
+
+std::unique_ptr<Control> make_of_class(const ControlSpec& spec) {
   switch (spec.kind) {
     case ControlClass::button: return std::make_unique<ButtonControl>(spec);
     case ControlClass::edit: return std::make_unique<EditControl>(spec);
@@ -27,6 +58,14 @@ std::unique_ptr<Control> make_control(const ControlSpec& spec) {
     case ControlClass::list_view: return std::make_unique<ListViewControl>(spec);
   }
   return std::make_unique<StaticControl>(spec);
+}
+
+}  // namespace
+
+std::unique_ptr<Control> make_control(const ControlSpec& spec) {
+  std::unique_ptr<Control> c = make_of_class(spec);
+  c->set_colours({system_colour::button_text, c->class_background()});
+  return c;
 }
 
 }  // namespace tarn::platform::headless

@@ -13,6 +13,7 @@
 
 #include "platform/controls.h"
 #include "platform/headless/bitmap.h"
+#include "platform/window_state.h"
 
 namespace tarn::platform::headless {
 
@@ -23,7 +24,9 @@ class ControlHost {
  public:
   virtual ~ControlHost() = default;
   // A control notification (WM_COMMAND) from the control to its window.
-  virtual void notify(int control_id, int code) = 0;
+  // The window's handler may close the window, and the control with it:
+  // false then, and the control must not touch itself any more.
+  virtual bool notify(int control_id, int code) = 0;
   virtual void focus(int control_id) = 0;
   // The window's controls in creation order, for groups of radio buttons.
   virtual std::vector<Control*> siblings() = 0;
@@ -48,6 +51,25 @@ class Control {
   const std::optional<FontSpec>& font() const { return font_; }
   void set_font(const FontSpec& font) { font_ = font; }
 
+  // The colours the layer keeps with the control and answers its colour
+  // requests with; set at creation to the class's system colours.
+  const ControlColours& colours() const { return colours_; }
+  void set_colours(const ControlColours& colours) { colours_ = colours; }
+  bool visible() const { return visible_; }
+  void set_visible(bool visible) { visible_ = visible; }
+  NotifyFlags notify_flags() const { return notify_; }
+  void set_notify_flags(NotifyFlags flags) { notify_ = flags; }
+
+  // The background a new control of the class is given.
+  virtual std::uint32_t class_background() const;
+  // The styles the window has now: some classes take bits off at creation,
+  // or show their scroll bars only while their content overflows.
+  virtual std::uint32_t shown_style() const;
+  virtual std::uint32_t shown_ex_style() const { return ex_style(); }
+  // The control's part of the window's state: every control's fields, and
+  // those its class adds.
+  virtual void describe(ControlState& state) const;
+
   // The interface object of the control's class; null for other classes.
   virtual platform::Button* as_button() { return nullptr; }
   virtual platform::Edit* as_edit() { return nullptr; }
@@ -60,6 +82,21 @@ class Control {
   // The user clicks the control: it takes the focus; classes that answer a
   // click with a notification send it.
   virtual void click(ControlHost& host) { host.focus(id()); }
+  // The left button goes down on it: the focus, where the class takes it.
+  virtual void press(ControlHost& host) { host.focus(id()); }
+  // The user double-clicks it (on a row of a list, when given): as Win32
+  // sends it, a click and then the double click, which most classes do not
+  // report.
+  virtual void double_click(ControlHost& host, std::optional<int> row) {
+    (void)row;
+    click(host);
+  }
+  // A key pressed while the control has the focus; the window never sees it.
+  virtual void key_down(ControlHost&, int virtual_key) { (void)virtual_key; }
+  // A static box without SS_NOTIFY is transparent to the mouse.
+  virtual bool lets_mouse_through() const { return false; }
+  // A scroll bar's thumb dragged to a position (its track position).
+  virtual void track_to(int position) { (void)position; }
   // The user types text into it (after a click); false when the class takes
   // no typing.
   virtual bool type_text(ControlHost&, std::string_view) { return false; }
@@ -74,6 +111,9 @@ class Control {
  private:
   ControlSpec spec_;
   std::optional<FontSpec> font_;
+  ControlColours colours_;
+  bool visible_ = true;
+  NotifyFlags notify_;
 };
 
 std::unique_ptr<Control> make_control(const ControlSpec& spec);

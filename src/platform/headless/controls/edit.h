@@ -13,6 +13,9 @@ class EditControl : public Control, public platform::Edit {
   void set_margins(int left, int right) override { margins_ = {left, right}; }
   Margins margins() override { return margins_; }
 
+  bool multiline() const;
+  void paint(Bitmap& picture) const override;
+
  private:
   Margins margins_;
 };

@@ -1,5 +1,8 @@
-// LISTBOX.
+// LISTBOX: rows of text, kept sorted with LBS_SORT, and one selected row.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "platform/headless/controls/control.h"
 
@@ -9,6 +12,25 @@ class ListBoxControl final : public Control, public platform::ListBox {
  public:
   using Control::Control;
   platform::ListBox* as_list_box() override { return this; }
+
+  // The row a new text goes to: the end, or with LBS_SORT before the first
+  // row that sorts after it (case-insensitively, as the class compares).
+  int add_item(const std::string& text);
+  const std::vector<std::string>& items() const { return items_; }
+  // -1 for none; a row outside the list selects none.
+  int selected() const { return selected_; }
+  void set_selected(int row);
+
+  // The row height of the control's font, and how many rows fit.
+  int row_height() const;
+  bool overflows() const;
+  std::uint32_t shown_style() const override;
+  void describe(ControlState& state) const override;
+  void paint(Bitmap& picture) const override;
+
+ private:
+  std::vector<std::string> items_;
+  int selected_ = -1;
 };
 
 }  // namespace tarn::platform::headless

@@ -17,6 +17,10 @@ class RichEditControl final : public EditControl, public platform::RichEdit {
   std::uint32_t text_colour() override { return text_colour_; }
 
   std::uint32_t face_colour() const override { return background_; }
+  void set_text(const std::string& text) override;
+  // Its scroll bars show only while the text overflows.
+  std::uint32_t shown_style() const override;
+  void paint(Bitmap& picture) const override;
 
  private:
   std::uint32_t background_ = system_colour::window;

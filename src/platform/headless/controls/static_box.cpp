@@ -4,10 +4,21 @@
 
 namespace tarn::platform::headless {
 
+namespace {
+constexpr int static_double_clicked = 1;  // STN_DBLCLK
+}
+
 void StaticControl::click(ControlHost& host) {
-  host.focus(id());
   if (style() & static_style::notify) host.notify(id(), notify_code::clicked);
 }
+
+void StaticControl::double_click(ControlHost& host, std::optional<int>) {
+  if (!(style() & static_style::notify)) return;
+  const int own_id = id();
+  if (host.notify(own_id, notify_code::clicked)) host.notify(own_id, static_double_clicked);
+}
+
+bool StaticControl::lets_mouse_through() const { return !(style() & static_style::notify); }
 
 std::uint32_t StaticControl::face_colour() const { return system_colour::button_face; }
 

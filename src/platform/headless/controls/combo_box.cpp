@@ -1,0 +1,41 @@
+#include "platform/headless/controls/combo_box.h"
+
+#include "platform/headless/controls/control_paint.h"
+#include "platform/win32_values.h"
+
+namespace tarn::platform::headless {
+
+// Rows go to the end: none of the table's combo boxes sorts.
+int ComboBoxControl::add_item(const std::string& text) {
+  items_.push_back(text);
+  return static_cast<int>(items_.size()) - 1;
+}
+
+bool ComboBoxControl::drop_list() const {
+  return (style() & combo_box_style::drop_down_list) == combo_box_style::drop_down_list;
+}
+
+void ComboBoxControl::set_selected(int row) {
+  selected_ = row >= 0 && row < static_cast<int>(items_.size()) ? row : -1;
+  set_text(selected_ < 0 ? std::string() : items_[static_cast<std::size_t>(selected_)]);
+}
+
+std::uint32_t ComboBoxControl::shown_style() const {
+  return Control::shown_style() & ~(window_style::border | window_style::vscroll | window_style::hscroll);
+}
+
+std::uint32_t ComboBoxControl::shown_ex_style() const { return ex_style() & ~window_ex_style::client_edge; }
+
+int ComboBoxControl::field_height() const {
+  const FontSpec& f = font() ? *font() : paint::system_font();
+  return paint::text_painter().line_height(f) + 8;
+}
+
+void ComboBoxControl::describe(ControlState& state) const {
+  Control::describe(state);
+  state.height = field_height();
+  state.items = items_;
+  state.selected = selected_;
+}
+
+}  // namespace tarn::platform::headless

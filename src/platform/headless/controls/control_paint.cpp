@@ -1,0 +1,159 @@
+#include "platform/headless/controls/control_paint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace tarn::platform::headless::paint {
+
+Rect inset(const Rect& r, int by) { return {r.x + by, r.y + by, std::max(r.width - 2 * by, 0), std::max(r.height - 2 * by, 0)}; }
+
+namespace {
+
+void hline(Bitmap& b, int x, int y, int w, std::uint32_t c) { b.fill({x, y, std::max(w, 0), 1}, c); }
+void vline(Bitmap& b, int x, int y, int h, std::uint32_t c) { b.fill({x, y, 1, std::max(h, 0)}, c); }
+
+// One ring of an edge: top and left in one colour, bottom and right in another.
+void ring(Bitmap& b, const Rect& r, std::uint32_t top_left, std::uint32_t bottom_right) {
+  if (r.width <= 0 || r.height <= 0) return;
+  hline(b, r.x, r.y, r.width - 1, top_left);
+  vline(b, r.x, r.y, r.height - 1, top_left);
+  hline(b, r.x, r.y + r.height - 1, r.width, bottom_right);
+  vline(b, r.x + r.width - 1, r.y, r.height, bottom_right);
+}
+
+}  // namespace
+
+void frame(Bitmap& b, const Rect& r, std::uint32_t c) { ring(b, r, c, c); }
+
+void raised_edge(Bitmap& b, const Rect& r) {
+  ring(b, r, colour::white, colour::dark_shadow);
+  ring(b, inset(r, 1), colour::light, colour::shadow);
+}
+
+void sunken_edge(Bitmap& b, const Rect& r) {
+  ring(b, r, colour::shadow, colour::white);
+  ring(b, inset(r, 1), colour::dark_shadow, colour::light);
+}
+
+void arrow(Bitmap& b, const Rect& box, Direction d, std::uint32_t c) {
+  const int size = std::max(std::min(box.width, box.height) / 4, 2);  // rows of the triangle
+  const int cx = box.x + box.width / 2;
+  const int cy = box.y + box.height / 2;
+  for (int i = 0; i < size; ++i) {
+    const int half = i;
+    switch (d) {
+      case Direction::up: hline(b, cx - half, cy - size / 2 + i, 2 * half + 1, c); break;
+      case Direction::down: hline(b, cx - half, cy + size / 2 - i, 2 * half + 1, c); break;
+      case Direction::left: vline(b, cx - size / 2 + i, cy - half, 2 * half + 1, c); break;
+      case Direction::right: vline(b, cx + size / 2 - i, cy - half, 2 * half + 1, c); break;
+    }
+  }
+}
+
+void arrow_button(Bitmap& b, const Rect& box, Direction d, std::uint32_t face) {
+  b.fill(box, face);
+  raised_edge(b, box);
+  arrow(b, box, d, colour::black);
+}
+
+void check_mark(Bitmap& b, const Rect& box, std::uint32_t c) {
+  // A tick of three pixels' thickness: down from the left, then up to the right.
+  const int x = box.x + 3;
+  const int y = box.y + 5;
+  for (int i = 0; i < 7; ++i) {
+    const int dy = i < 3 ? i : 4 - i;
+    vline(b, x + i, y + dy, 3, c);
+  }
+}
+
+void radio(Bitmap& b, const Rect& box, bool checked) {
+  // A circle of radius 6 on a 12-pixel box: dark above, light below, white inside.
+  const double r = 5.5;
+  const double cx = box.x + 5.5;
+  const double cy = box.y + 5.5;
+  for (int y = box.y; y < box.y + 12; ++y) {
+    for (int x = box.x; x < box.x + 12; ++x) {
+      const double d = std::hypot(x - cx, y - cy);
+      if (d > r + 0.5) continue;
+      std::uint32_t c = colour::white;
+      if (d > r - 1.0) c = (y - cy) + (x - cx) < 0 ? colour::shadow : colour::light;
+      if (checked && d < 2.6) c = colour::black;
+      b.set(x, y, c);
+    }
+  }
+}
+
+namespace {
+
+// Each character a block of the font's height: text stays in its place and
+// size without a font renderer.
+class BlockPainter final : public TextPainter {
+ public:
+  int width(std::string_view text, const FontSpec& font) override {
+    return static_cast<int>(text.size()) * advance(font);
+  }
+  int line_height(const FontSpec& font) override { return std::max(font.points * 96 / 72 + 2, 1); }
+  void draw(Bitmap& b, const Rect& clip, int x, int y, std::string_view text, const FontSpec& font,
+            std::uint32_t c) override {
+    const int a = advance(font);
+    const int h = line_height(font) - 4;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == ' ') continue;
+      const int left = x + static_cast<int>(i) * a;
+      for (int py = y + 2; py < y + 2 + h; ++py) {
+        for (int px = left; px < left + a - 1; ++px) {
+          if (px >= clip.x && py >= clip.y && px < clip.x + clip.width && py < clip.y + clip.height) b.set(px, py, c);
+        }
+      }
+    }
+  }
+
+ private:
+  static int advance(const FontSpec& font) { return std::max(font.points * 96 / 72 / 2 + 1, 2); }
+};
+
+BlockPainter block_painter;
+TextPainter* current_painter = &block_painter;
+
+std::string_view line_at(std::string_view text, std::size_t& from) {
+  const std::size_t end = text.find("\r\n", from);
+  const std::string_view line = text.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from);
+  from = end == std::string_view::npos ? text.size() + 1 : end + 2;
+  return line;
+}
+
+}  // namespace
+
+void set_text_painter(TextPainter* painter) { current_painter = painter ? painter : &block_painter; }
+TextPainter& text_painter() { return *current_painter; }
+
+const FontSpec& system_font() {
+  static const FontSpec font{"System", 10, 700, 0};
+  return font;
+}
+
+void text_line(Bitmap& b, const Rect& r, std::string_view text, const std::optional<FontSpec>& font,
+               std::uint32_t c, Align align) {
+  TextPainter& p = text_painter();
+  const FontSpec& f = font ? *font : system_font();
+  const int w = p.width(text, f);
+  const int h = p.line_height(f);
+  const int x = align == Align::centre ? r.x + (r.width - w) / 2 : r.x;
+  const int y = r.y + (r.height - h) / 2;
+  p.draw(b, r, x, y, text, f, c);
+}
+
+void text_lines(Bitmap& b, const Rect& r, std::string_view text, const std::optional<FontSpec>& font,
+                std::uint32_t c) {
+  TextPainter& p = text_painter();
+  const FontSpec& f = font ? *font : system_font();
+  const int h = p.line_height(f);
+  int y = r.y;
+  for (std::size_t from = 0; from <= text.size() && y < r.y + r.height; y += h) {
+    const std::string_view line = line_at(text, from);
+    p.draw(b, r, r.x, y, line, f, c);
+  }
+}
+
+}  // namespace tarn::platform::headless::paint

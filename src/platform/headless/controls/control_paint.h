@@ -1,0 +1,74 @@
+// The pieces the headless controls paint themselves from, in the colours of
+// the classic look as Wine shows it: 3-D edges, frames, arrows, check marks,
+// and text through the layer's text painter.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "platform/headless/bitmap.h"
+#include "platform/layer_types.h"
+
+namespace tarn::platform::headless::paint {
+
+// The system colours the pieces are drawn in.
+namespace colour {
+constexpr std::uint32_t white = 0xFFFFFF;
+constexpr std::uint32_t black = 0x000000;
+constexpr std::uint32_t light = 0xE3E3E3;        // 3-D light
+constexpr std::uint32_t shadow = 0xA6A6A6;       // button shadow
+constexpr std::uint32_t dark_shadow = 0x6A6A6A;  // 3-D dark shadow
+constexpr std::uint32_t frame = 0x9E9E9E;        // window frame
+constexpr std::uint32_t highlight = 0xFA9630;    // selected rows (red 48, green 150, blue 250)
+constexpr std::uint32_t grey_text = 0xA6A6A6;
+}  // namespace colour
+
+constexpr int scroll_bar_size = 17;  // width of a vertical bar, height of a horizontal one
+
+Rect inset(const Rect& r, int by);
+
+// A one-pixel frame just inside r.
+void frame(Bitmap& b, const Rect& r, std::uint32_t c);
+// The two-pixel edges of a raised button and of a sunken field (client edge).
+void raised_edge(Bitmap& b, const Rect& r);
+void sunken_edge(Bitmap& b, const Rect& r);
+
+enum class Direction { up, down, left, right };
+// A small solid triangle centred in box.
+void arrow(Bitmap& b, const Rect& box, Direction d, std::uint32_t c);
+// A face with a raised edge and an arrow on it, as scroll bars and combo boxes show.
+void arrow_button(Bitmap& b, const Rect& box, Direction d, std::uint32_t face);
+// The tick of a checked box of 13 pixels.
+void check_mark(Bitmap& b, const Rect& box, std::uint32_t c);
+// A round radio button of 12 pixels, with its dot when checked.
+void radio(Bitmap& b, const Rect& box, bool checked);
+
+// Text in a font. The layer draws text through one painter; until a font
+// renderer is set, a plain one marks each character with a small block so
+// that texts still show where they are.
+class TextPainter {
+ public:
+  virtual ~TextPainter() = default;
+  // The text's advance and its line height in pixels.
+  virtual int width(std::string_view text, const FontSpec& font) = 0;
+  virtual int line_height(const FontSpec& font) = 0;
+  // Draws the text with its top left at (x, y), only inside clip.
+  virtual void draw(Bitmap& b, const Rect& clip, int x, int y, std::string_view text, const FontSpec& font,
+                    std::uint32_t c) = 0;
+};
+void set_text_painter(TextPainter* painter);
+TextPainter& text_painter();
+
+// The font a control without one of its own shows text in.
+const FontSpec& system_font();
+
+enum class Align { left, centre };
+// One line of text in r: left or centred across, centred from top to bottom.
+void text_line(Bitmap& b, const Rect& r, std::string_view text, const std::optional<FontSpec>& font,
+               std::uint32_t c, Align align);
+// Lines ended by CR LF, from the top of r down.
+void text_lines(Bitmap& b, const Rect& r, std::string_view text, const std::optional<FontSpec>& font,
+                std::uint32_t c);
+
+}  // namespace tarn::platform::headless::paint

@@ -1,0 +1,44 @@
+#include "platform/headless/controls/list_box.h"
+
+#include "platform/headless/controls/control_paint.h"
+#include "platform/headless/controls/row_order.h"
+#include "platform/win32_values.h"
+
+namespace tarn::platform::headless {
+
+int ListBoxControl::add_item(const std::string& text) {
+  const bool sorted = (style() & list_box_style::sort) != 0;
+  const auto at = sorted ? sorted_position(items_, text) : items_.size();
+  items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), text);
+  // The selection stays on its row, which moved down when a row came before it.
+  if (selected_ >= static_cast<int>(at)) ++selected_;
+  return static_cast<int>(at);
+}
+
+void ListBoxControl::set_selected(int row) {
+  selected_ = row >= 0 && row < static_cast<int>(items_.size()) ? row : -1;
+}
+
+int ListBoxControl::row_height() const {
+  const FontSpec& f = font() ? *font() : paint::system_font();
+  return paint::text_painter().line_height(f);
+}
+
+bool ListBoxControl::overflows() const {
+  const int inside = rect().height - ((ex_style() & window_ex_style::client_edge) ? 4 : 0) -
+                     ((style() & window_style::border) ? 2 : 0);
+  return static_cast<long long>(items_.size()) * row_height() > inside;
+}
+
+std::uint32_t ListBoxControl::shown_style() const {
+  const std::uint32_t s = Control::shown_style() & ~(window_style::vscroll | window_style::hscroll);
+  return overflows() ? s | (style() & window_style::vscroll) : s;
+}
+
+void ListBoxControl::describe(ControlState& state) const {
+  Control::describe(state);
+  state.items = items_;
+  state.selected = selected_;
+}
+
+}  // namespace tarn::platform::headless

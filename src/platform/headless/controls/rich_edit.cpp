@@ -1,0 +1,23 @@
+#include "platform/headless/controls/rich_edit.h"
+
+#include "platform/headless/controls/control_paint.h"
+
+namespace tarn::platform::headless {
+
+// A single-line rich edit keeps the text up to its first line break.
+void RichEditControl::set_text(const std::string& text) {
+  if (multiline()) return EditControl::set_text(text);
+  EditControl::set_text(text.substr(0, text.find_first_of("\r\n")));
+}
+
+std::uint32_t RichEditControl::shown_style() const {
+  const std::uint32_t s = Control::shown_style() & ~(window_style::vscroll | window_style::hscroll);
+  if (!multiline()) return s;
+  const FontSpec& f = font() ? *font() : paint::system_font();
+  long long lines = 1;
+  for (std::size_t at = text().find("\r\n"); at != std::string::npos; at = text().find("\r\n", at + 2)) ++lines;
+  const bool overflows = lines * paint::text_painter().line_height(f) > rect().height - 2;
+  return overflows ? s | (style() & window_style::vscroll) : s;
+}
+
+}  // namespace tarn::platform::headless

@@ -1,0 +1,33 @@
+#include "platform/headless/controls/scroll_bar.h"
+
+#include "platform/win32_values.h"
+
+namespace tarn::platform::headless {
+
+namespace {
+// The scroll-bar colour of the classic look as Wine gives it.
+constexpr std::uint32_t scroll_bar_colour = 0xFFFFFF;
+}  // namespace
+
+// A range the wrong way round is refused, as the window system refuses it.
+void ScrollBarControl::set_range(int min, int max) {
+  if (min > max) return;
+  scroll_.min = min;
+  scroll_.max = max;
+  set_position(scroll_.position);
+}
+
+void ScrollBarControl::set_position(int position) {
+  scroll_.position = position < scroll_.min ? scroll_.min : (position > scroll_.max ? scroll_.max : position);
+}
+
+bool ScrollBarControl::vertical() const { return (style() & scroll_bar_style::vertical) != 0; }
+
+std::uint32_t ScrollBarControl::class_background() const { return scroll_bar_colour; }
+
+void ScrollBarControl::describe(ControlState& state) const {
+  Control::describe(state);
+  state.scroll = scroll_;
+}
+
+}  // namespace tarn::platform::headless

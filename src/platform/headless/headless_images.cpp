@@ -1,0 +1,58 @@
+// Images of the headless layer: files read whole, decoded, kept in the table
+// and drawn into the window's backing bitmap.
+#include <fstream>
+
+#include "platform/headless/headless_layer.h"
+#include "platform/headless/images/image_draw.h"
+
+namespace tarn::platform::headless {
+
+namespace {
+
+// Larger files are refused before anything is read.
+constexpr std::streamoff largest_image_file = std::streamoff{64} << 20;
+
+std::optional<std::vector<unsigned char>> read_whole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return std::nullopt;
+  const std::streamoff size = in.tellg();
+  if (size <= 0 || size > largest_image_file) return std::nullopt;
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace
+
+void HeadlessCanvas::draw_image(const DecodedImage& image, int x, int y, int width, int height) {
+  draw_decoded({bitmap_.pixels, bitmap_.width, bitmap_.height}, image, x, y, width, height);
+}
+
+ImageRef HeadlessLayer::load_image_file(const std::string& path, ImageKind kind) {
+  const auto bytes = read_whole(path);
+  if (!bytes) return no_image;
+  auto image = kind == ImageKind::icon ? decode_icon(*bytes) : decode_picture(*bytes);
+  return image ? images_.add(kind, std::move(*image)) : no_image;
+}
+
+// tarn run has no program file of the script's own to hold resources.
+ImageRef HeadlessLayer::load_image_resource(const std::string&, ImageKind) { return no_image; }
+
+void HeadlessLayer::draw_image(WindowHandle window, ImageRef ref, ImageKind kind, int x, int y, int width,
+                               int height) {
+  HeadlessWindow* w = find(window);
+  const DecodedImage* image = images_.find(ref, kind);
+  if (!w || !image) return;
+  if (kind == ImageKind::icon) {
+    width = height = icon_size;
+  } else if (width == 0 && height == 0) {
+    width = image->width;
+    height = image->height;
+  }
+  w->canvas.draw_image(*image, x, y, width, height);
+}
+
+void HeadlessLayer::release_image(ImageRef ref, ImageKind kind) { images_.release(ref, kind); }
+
+}  // namespace tarn::platform::headless

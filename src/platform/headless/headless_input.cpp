@@ -1,0 +1,189 @@
+// The user's scripted input on the headless layer: what each input reaches
+// and what the window then receives, by Win32's rules. An input that can
+// reach nothing is skipped and reported.
+#include "platform/headless/headless_layer.h"
+
+namespace tarn::platform::headless {
+
+namespace {
+
+// The window and one of its controls as the control sees them while it
+// answers the user.
+class WindowOfControl final : public ControlHost {
+ public:
+  WindowOfControl(HeadlessLayer& layer, WindowHandle window, const std::function<void(const Event&)>& send)
+      : layer_(layer), window_(window), send_(send) {}
+  bool notify(int control_id, int code) override {
+    Event e;
+    e.kind = event_kind::control_notify;
+    e.control_id = control_id;
+    e.notify_code = code;
+    send_(e);
+    // No statement removes a control, so it lives while its window does.
+    return layer_.window_exists(window_);
+  }
+  void focus(int control_id) override { layer_.set_focus(window_, control_id); }
+  std::vector<Control*> siblings() override {
+    std::vector<Control*> all;
+    if (const HeadlessWindow* w = layer_.window(window_)) {
+      for (const auto& c : w->controls) all.push_back(c.get());
+    }
+    return all;
+  }
+
+ private:
+  HeadlessLayer& layer_;
+  WindowHandle window_;
+  const std::function<void(const Event&)>& send_;
+};
+
+bool contains(const Rect& r, int x, int y) { return x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height; }
+
+// The child the window system finds under a client point: the topmost, and
+// children are stacked in creation order with the first on top. A static box
+// without SS_NOTIFY lets the mouse through to the window beneath.
+Control* child_at(const HeadlessWindow& w, int x, int y) {
+  for (const auto& c : w.controls) {
+    if (contains(c->rect(), x, y) && !c->lets_mouse_through()) return c.get();
+  }
+  return nullptr;
+}
+
+bool input_is_radio(const Control& c) {
+  return c.kind() == ControlClass::button &&
+         (c.style() & button_style::type_mask) == button_style::auto_radio_button;
+}
+
+std::string control_named(int id) { return "control " + std::to_string(id); }
+
+}  // namespace
+
+void HeadlessLayer::skip(const ScriptedInput& input, const std::string& why) {
+  if (skip_observer_) skip_observer_(input, why);
+}
+
+// One input, handled to its end.
+void HeadlessLayer::deliver_input(const ScriptedInput& input) {
+  using Type = ScriptedInput::Type;
+  const WindowHandle to = input.window != no_window ? input.window : target_handle();
+  HeadlessWindow* w = find(to);
+  if (!w) return skip(input, "no window is open to take it");
+  switch (input.type) {
+    case Type::event:
+    case Type::close:
+      return deliver(to, input.event);
+    case Type::notify:
+      if (!w->control(input.event.control_id)) return skip(input, "there is no " + control_named(input.event.control_id));
+      return deliver(to, input.event);
+    case Type::menu:
+      if (!menus_.holds_item(w->menu, input.event.menu_id)) {
+        return skip(input, "the window's menu bar has no item " + std::to_string(input.event.menu_id));
+      }
+      return deliver(to, input.event);
+    case Type::timer:
+      if (!w->timers.count(input.event.code)) return skip(input, "the script's timer is off");
+      return deliver(to, input.event);
+    case Type::scroll:
+      if (input.event.control_id != 0) {
+        Control* c = w->control(input.event.control_id);
+        if (!c || !c->as_scroll_bar()) return skip(input, "there is no scroll bar " + std::to_string(input.event.control_id));
+        // The scroll bar reports where its thumb is dragged to; moving it is
+        // the window's business, as with a real one.
+        if (input.event.code == scroll_code::thumb_track) c->track_to(input.event.position);
+      }
+      return deliver(to, input.event);
+    case Type::size: {
+      const Rect outer = window_rect(to);
+      return set_window_size(to, {outer.x, outer.y, input.values.at(0), input.values.at(1)});
+    }
+    case Type::mouse:
+      return deliver_mouse(to, input);
+    case Type::key:
+      return deliver_key(input);
+    case Type::click:
+    case Type::double_click:
+    case Type::type_text:
+    case Type::select:
+    case Type::check:
+      return deliver_to_control(to, input);
+  }
+}
+
+// Over a child the child takes the mouse, and the window does not see it: a
+// press takes the focus, and a release over the control it went down on
+// clicks it.
+void HeadlessLayer::deliver_mouse(WindowHandle window, const ScriptedInput& input) {
+  const HeadlessWindow* w = find(window);
+  Control* c = child_at(*w, input.event.x, input.event.y);
+  if (!c) {
+    if (input.event.kind == event_kind::left_up) pressed_control_ = 0;
+    return deliver(window, input.event);
+  }
+  const std::function<void(const Event&)> send = [this, window](const Event& e) { deliver(window, e); };
+  WindowOfControl host(*this, window, send);
+  if (input.event.kind == event_kind::left_down) {
+    pressed_control_ = c->id();
+    c->press(host);
+  } else if (input.event.kind == event_kind::left_up) {
+    const bool clicks = pressed_control_ == c->id();
+    pressed_control_ = 0;
+    if (clicks) c->click(host);
+  }
+}
+
+// A key goes to the window or control that has the keyboard focus; only the
+// window's own handler sees it as a key-down event.
+void HeadlessLayer::deliver_key(const ScriptedInput& input) {
+  if (!find(focus_window_)) return skip(input, "no window has the keyboard focus");
+  const WindowHandle window = focus_window_;
+  if (focus_control_ == 0) return deliver(window, input.event);
+  Control* c = find_control(window, focus_control_);
+  if (!c) return deliver(window, input.event);
+  const std::function<void(const Event&)> send = [this, window](const Event& e) { deliver(window, e); };
+  WindowOfControl host(*this, window, send);
+  c->key_down(host, input.event.code);
+}
+
+// What the user does to one control goes to the control, which answers as
+// its class does.
+void HeadlessLayer::deliver_to_control(WindowHandle window, const ScriptedInput& input) {
+  using Type = ScriptedInput::Type;
+  Control* c = find_control(window, input.control_id);
+  if (!c) return skip(input, "there is no " + control_named(input.control_id));
+  const std::function<void(const Event&)> send = [this, window](const Event& e) { deliver(window, e); };
+  WindowOfControl host(*this, window, send);
+  switch (input.type) {
+    case Type::click:
+      c->click(host);
+      break;
+    case Type::double_click:
+      c->double_click(host, input.values.empty() ? std::nullopt : std::optional<int>(input.values[0]));
+      break;
+    case Type::type_text:
+      // The click into the box only moves the focus; edit boxes send nothing for it.
+      if (!c->as_edit()) return skip(input, control_named(input.control_id) + " takes no typing");
+      c->click(host);
+      c->type_text(host, input.text);
+      break;
+    case Type::select:
+      if (!c->select(host, input.values)) skip(input, control_named(input.control_id) + " has no rows to choose");
+      break;
+    case Type::check: {
+      platform::Button* b = c->as_button();
+      if (!b) return skip(input, control_named(input.control_id) + " is no check box or radio button");
+      // As many clicks as it takes until the control shows the state: one for
+      // a check box; a radio button is set by one and cleared by none.
+      const int want = input.values.at(0);
+      if (b->check_state() == want) break;
+      if (want == check_state::unchecked && input_is_radio(*c)) {
+        return skip(input, control_named(input.control_id) + " is a radio button, which a click cannot clear");
+      }
+      c->click(host);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace tarn::platform::headless

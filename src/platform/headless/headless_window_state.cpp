@@ -1,0 +1,55 @@
+// The window's state as tarn run --window-state writes it: the window's own
+// fields, then each control's as its class describes it.
+#include "platform/headless/headless_layer.h"
+
+namespace tarn::platform::headless {
+
+namespace {
+
+FontState font_state(const FontSpec& f) {
+  return {f.face, f.points, f.weight, (f.style & font_style::italic) != 0, (f.style & font_style::underline) != 0};
+}
+
+}  // namespace
+
+std::vector<MenuEntryState> HeadlessLayer::menu_state(MenuHandle handle) const {
+  std::vector<MenuEntryState> entries;
+  const HeadlessMenu* m = menu(handle);
+  if (!m) return entries;
+  for (const HeadlessMenu::Item& item : m->items) {
+    const bool drop = item.submenu != no_menu;
+    entries.push_back({drop, drop ? 0 : item.id, item.text, drop ? menu_state(item.submenu) : std::vector<MenuEntryState>{}});
+  }
+  return entries;
+}
+
+WindowState HeadlessLayer::window_state(WindowHandle handle) {
+  WindowState s;
+  HeadlessWindow* w = find(handle);
+  if (!w) return s;
+  s.caption = w->spec.caption;
+  s.style = w->style();
+  s.client_width = w->client_width();
+  s.client_height = w->client_height();
+  s.colour = w->canvas.window_colour();
+  s.text_background = w->canvas.text_background();
+  const FontSpec font = w->canvas.font();
+  if (!font.face.empty()) s.font = font_state(font);
+  s.focus = focus_window_ == handle ? focus_control_ : -1;
+  if (auto t = w->timers.find(1); t != w->timers.end()) s.timer = {true, t->second};
+  s.menu = menu_state(w->menu);
+  for (const auto& c : w->controls) {
+    ControlState cs;
+    c->describe(cs);
+    s.controls.push_back(std::move(cs));
+  }
+  return s;
+}
+
+std::optional<WindowState> HeadlessLayer::last_window_state() {
+  const WindowHandle target = target_handle();
+  if (target != no_window) return window_state(target);
+  return closed_state_;
+}
+
+}  // namespace tarn::platform::headless

@@ -1,0 +1,14 @@
+// The raster decoders of Debian's stb_image, built here with only the formats
+// the picture loader reads and without its file functions: the loaders see
+// bytes already in memory.
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_BMP
+#define STBI_ONLY_GIF
+#define STBI_ONLY_JPEG
+#define STBI_ONLY_PNG
+#define STBI_NO_STDIO
+#define STBI_NO_LINEAR
+#define STBI_NO_HDR
+// Far beyond any screen; the loaders check a tighter budget before decoding.
+#define STBI_MAX_DIMENSIONS (1 << 15)
+#include <stb_image.h>

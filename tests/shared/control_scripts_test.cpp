@@ -1,0 +1,360 @@
+// WCONTROL and the statements on controls and their texts and fonts, as
+// scripts, on the layer under test: each row of the control table read back
+// from the window system, every message, and texts put in and read back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/window_state.h"
+#include "shared_harness.h"
+#include "window/control_table.h"
+
+namespace tarn::test {
+namespace {
+
+using platform::ControlState;
+using platform::FontState;
+
+const std::string win = "WIN 0 0 400 300 WS_CAPTION \"Controls\"\n";
+
+const char* class_of(window::ControlKind kind) {
+  using K = window::ControlKind;
+  namespace c = platform::state_class;
+  switch (kind) {
+    case K::button: return c::button;
+    case K::edit: return c::edit;
+    case K::rich_edit: return c::rich_edit;
+    case K::combo_box: return c::combo_box;
+    case K::list_box: return c::list_box;
+    case K::scroll_bar: return c::scroll_bar;
+    case K::list_view: return c::list_view;
+    case K::static_box: return c::static_box;
+  }
+  return "";
+}
+
+// What an empty control of the row reads back: the combo box takes its
+// border, scroll bars and client edge off itself; list boxes and multi-line
+// rich edits show their scroll bars only while their rows or lines overflow.
+struct Shown {
+  std::uint32_t style;
+  std::uint32_t ex_style;
+};
+Shown shown_when_empty(const window::ControlRow& row) {
+  using K = window::ControlKind;
+  constexpr std::uint32_t border = 0x800000, bars = 0x300000, client_edge = 0x200;
+  switch (row.kind) {
+    case K::combo_box: return {row.style & ~(border | bars), row.ex_style & ~client_edge};
+    case K::list_box:
+    case K::rich_edit: return {row.style & ~bars, row.ex_style};
+    default: return {row.style, row.ex_style};
+  }
+}
+
+// The control of the id in the window's state, or a failure.
+const ControlState* control_in(const platform::WindowState& state, int id) {
+  for (const ControlState& c : state.controls) {
+    if (c.id == id) return &c;
+  }
+  ADD_FAILURE() << "no control " << id;
+  return nullptr;
+}
+
+TEST(ControlTable, EveryRowCreatesItsWindow) {
+  for (const window::ControlRow& row : window::control_rows()) {
+    const std::string line = "wControl " + std::string(row.type_word) + " 12 34 120 60 " + std::string(row.style_word) + " 100";
+    SCOPED_TRACE(line);
+    Session s;
+    s.start(win + line + "\nWAIT");
+    ASSERT_TRUE(s.box_lines().empty()) << s.box_lines()[0];
+    const platform::WindowState state = s.driver->window_state(s.machine.script_window.window);
+    ASSERT_EQ(state.controls.size(), 1u);
+    const ControlState& c = state.controls[0];
+    EXPECT_EQ(c.id, 100);
+    EXPECT_EQ(c.class_name, class_of(row.kind));
+    const Shown shown = shown_when_empty(row);
+    EXPECT_EQ(platform::style_text(c.style), platform::style_text(shown.style));
+    EXPECT_EQ(platform::style_text(c.ex_style), platform::style_text(shown.ex_style));
+    // A combo box is as high as its field, which its font decides.
+    const int height = row.kind == window::ControlKind::combo_box ? c.height : 60;
+    EXPECT_EQ((platform::Rect{c.x, c.y, c.width, c.height}), (platform::Rect{12, 34, 120, height}));
+    EXPECT_TRUE(c.visible);
+    EXPECT_EQ(c.text, "");
+    if (row.font_points) {
+      EXPECT_EQ(c.font, (FontState{"MS Sans Serif", row.font_points, 400, false, false}));
+    } else {
+      EXPECT_EQ(c.font, std::nullopt);
+    }
+    if (row.kind == window::ControlKind::list_view) {
+      EXPECT_EQ(platform::style_text(c.extended_style), platform::style_text(row.list_view_ex_style));
+    }
+    if (row.after == window::AfterCreate::focus_to_window) {
+      EXPECT_EQ(state.focus, 0);
+    }
+    s.close_by_user();
+  }
+}
+
+TEST(ControlTable, TypeWordsInAnyCaseStyleWordsExactly) {
+  Session s;
+  s.start(win + "wcontrol wbutton 40 120 50 20 SYS_TYPE 100\nWCONTROL WBUTTON 40 150 50 20 sys_type 101\nWAIT");
+  EXPECT_TRUE(s.box_lines().empty());
+  EXPECT_TRUE(s.layer.control_exists(s.machine.script_window.window, 100));
+  EXPECT_FALSE(s.layer.control_exists(s.machine.script_window.window, 101)) << "no row: nothing created, no message";
+  s.close_by_user();
+}
+
+TEST(ControlTable, NumbersTruncatedNamesRoundedOthersKeepThePreviousValue) {
+  Session s;
+  s.start(win + "DEFNUM w id\nw = 50.5\nid = 100.5\n"
+                "WCONTROL WSTATICBOX 10.9 20 w 30 NORMAL id\n"
+                "WCONTROL WSTATICBOX # 60 undeclared 31 NORMAL 101.9\nWAIT");
+  EXPECT_TRUE(s.box_lines().empty());
+  const auto state = s.driver->window_state(s.machine.script_window.window);
+  ASSERT_EQ(state.controls.size(), 2u);
+  const ControlState& a = state.controls[0];
+  const ControlState& b = state.controls[1];
+  EXPECT_EQ(a.id, 100) << "a name is rounded, halves to even";
+  EXPECT_EQ((platform::Rect{a.x, a.y, a.width, a.height}), (platform::Rect{10, 20, 50, 30}));
+  EXPECT_EQ(b.id, 101) << "a literal is truncated";
+  EXPECT_EQ((platform::Rect{b.x, b.y, b.width, b.height}), (platform::Rect{10, 60, 0, 31}))
+      << "a word that is neither number nor name keeps the previous value; an undeclared name gives 0";
+  s.close_by_user();
+}
+
+class ControlMessages : public ::testing::TestWithParam<WindowCase> {};
+TEST_P(ControlMessages, Run) { expect_window_case(GetParam()); }
+
+const std::string button = win + "wControl Wbutton 40 120 50 20 SYS_TYPE 100\n";
+const std::string edit = win + "WCONTROL WEDITBOX 40 150 80 20 FLAT 144\n";
+const std::string went_on = "MESSAGEBOX \"t\" & \"went on\"";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ControlMessages,
+    ::testing::Values(
+        WindowCase{"wcontrol_before_win", "WCONTROL WBUTTON 1 2 3 4 SYS_TYPE 100",
+                   {"[Error] Error:Window is not open!,line: 1"}, 1},
+        WindowCase{"wcontrol_without_id", win + "WCONTROL WBUTTON 1 2 3 4 SYS_TYPE",
+                   {"[Error] Error:Variable for ID,Not Found!'',line: 2"}, 1},
+        WindowCase{"wcontrol_id_of_no_kind", win + "WCONTROL WBUTTON 1 2 3 4 SYS_TYPE #100",
+                   {"[Error] Error:Variable for ID,Not Found!'#100',line: 2"}, 1},
+        WindowCase{"wcontrol_duplicate", button + "WCONTROL WEDITBOX 1 2 3 4 FLAT 100",
+                   {"[Error] Error:Duplicate ID!,line: 3"}, 1},
+        WindowCase{"wcontrol_id_99", win + "WCONTROL WBUTTON 1 2 3 4 SYS_TYPE 99", {"[Error] Error:Invalid ID!,line: 2"}, 1},
+        WindowCase{"wcontrol_undeclared_id_is_0", win + "WCONTROL WBUTTON 1 2 3 4 SYS_TYPE id",
+                   {"[Error] Error:Invalid ID!,line: 2"}, 1},
+        WindowCase{"wcontrol_invalid_type", button + "WCONTROL WBUTTONS 1 2 3 4 SYS_TYPE 101",
+                   {"[Error] Error:Invalid Control!,line: 3"}, 1},
+        WindowCase{"wcontrol_empty_dimension", win + "WCONTROL WBUTTON 1 2  3 SYS_TYPE 101",
+                   {"[Error] Error:Invalid Control Parametars!,line: 2"}, 1},
+        WindowCase{"wcontrol_empty_style", win + "WCONTROL WBUTTON 1 2 3 4  101",
+                   {"[Error] Error:Control Style Not Define!,line: 2"}, 1},
+        WindowCase{"wcontrol_lower_case_style_is_silent", win + "WCONTROL WBUTTON 1 2 3 4 sys_type 100\n" + went_on,
+                   {"[t] went on"}, 0},
+        WindowCase{"wcontrol_no_dimension_resolves", win + "WCONTROL WBUTTON # . - + SYS_TYPE 100",
+                   {"[Error] Error:Variable for dimension,Not Found!,line: 2"}, 1},
+        WindowCase{"wcontrol_undeclared_dimension_is_0", win + "WCONTROL WBUTTON x 2 3 4 SYS_TYPE 100\n" + went_on,
+                   {"[t] went on"}, 0},
+        WindowCase{"setcontrolsize_four_words", button + "SETCONTROLSIZE 100 1 2 3",
+                   {"[Error] Error:Wrong Number of Parametars!,line: 3"}, 1},
+        WindowCase{"setcontrolsize_undeclared_id", button + "SETCONTROLSIZE id 1 2 3 4",
+                   {"[Error] Error(ID):Varible Not Found!'id',line: 3"}, 1},
+        WindowCase{"setcontrolsize_nothing_resolves", button + "SETCONTROLSIZE 100 # . - +",
+                   {"[Error] Error:Parametars,Variable Not Found!,line: 3"}, 1},
+        WindowCase{"setcontrolsize_no_control", button + "SETCONTROLSIZE 101 1 2 3 4",
+                   {"[Error] Error(ID):Control Not Found!'101',line: 3"}, 1},
+        WindowCase{"controlcolor_undeclared_id", button + "CONTROLCOLOR id RGB 1 2 3 4 5 6",
+                   {"[Error] Error:Variable not found!'id',line: 3"}, 1},
+        WindowCase{"controlcolor_id_99", button + "CONTROLCOLOR 99 RGB 1 2 3 4 5 6",
+                   {"[Error] Error:Invalid control ID!'99',line: 3"}, 1},
+        WindowCase{"controlcolor_without_rgb", button + "CONTROLCOLOR 100 rgb 1 2 3 4 5 6",
+                   {"[Error] Error:Keyword 'RGB' Not found!,line: 3"}, 1},
+        WindowCase{"controlcolor_undeclared_colour", button + "CONTROLCOLOR 100 RGB 1 2 3 4 green 6",
+                   {"[Error] Error:Variable not found!,line: 3"}, 1},
+        WindowCase{"controlcolor_no_control_is_silent", button + "CONTROLCOLOR 200 RGB 1 2 3 4 5 6\n" + went_on,
+                   {"[t] went on"}, 0},
+        WindowCase{"clearcontrol_name_reads_0", button + "DEFNUM id\nid = 100\nCLEARCONTROL id",
+                   {"[Error] Error: ID Not Found!,line: 5"}, 1},
+        WindowCase{"settext_undeclared_id", button + "SETTEXT id \"x\"",
+                   {"[Error] Error(ID):Variable not found!'id',line: 3"}, 1},
+        WindowCase{"settext_no_control", button + "SETTEXT 101 \"x\"", {"[Error] Error:Control not found!,line: 3"}, 1},
+        WindowCase{"settext_no_text", button + "SETTEXT 100", {"[Error] 1.Error:String missing or invalid!,line: 3"}, 1},
+        WindowCase{"settext_quoted_dollar", button + "SETTEXT 100 \"US$ 5\"",
+                   {"[Error] 3.Error:Invalid String!,line: 3"}, 1},
+        WindowCase{"settext_unclosed_quote", button + "SETTEXT 100 \"abc", {"[Error] Error:Invalid String!,line: 3"}, 1},
+        WindowCase{"settext_nothing_after_ampersand", button + "SETTEXT 100 \"abc\" &",
+                   {"[Error] Operator '&' exists,string after missing or space is to big!,line: 3"}, 1},
+        WindowCase{"settext_unclosed_second_quote", button + "SETTEXT 100 \"abc\" & \"d",
+                   {"[Error] Error:Invalid String!,line: 3"}, 1},
+        WindowCase{"settext_undeclared_variable", button + "SETTEXT 100 a$",
+                   {"[Error] Error(ST):Variable Not Found!'a$',line: 3"}, 1},
+        WindowCase{"settext_ampersand_and_nothing", button + "DEFSTR a$\nSETTEXT 100 a$ &",
+                   {"[Error] Error:String Variable after '&' ,Not Found!,line: 4"}, 1},
+        WindowCase{"settext_undeclared_second", button + "DEFSTR a$\nSETTEXT 100 a$ & b$",
+                   {"[Error] Error(ST2):String Variable Not Found!,line: 4"}, 1},
+        WindowCase{"settext_number_variable_is_silent", button + "DEFNUM n\nSETTEXT 100 n\n" + went_on,
+                   {"[t] went on"}, 0},
+        WindowCase{"startpath_undeclared_id_is_0", button + "SETTEXT@STARTPATH id \"x\"",
+                   {"[Error] Control not found!,line: 3"}, 1},
+        WindowCase{"startpath_number_variable", button + "DEFNUM n\nSETTEXT@STARTPATH 100 n",
+                   {"[Error] Error(ST):String Variable Not Found!'n',line: 4"}, 1},
+        WindowCase{"getlongtext_no_variable_word", edit + "GETLONGTEXT 144",
+                   {"[Error] Error: Missing String Variable!,line: 3"}, 1},
+        WindowCase{"getlongtext_no_control", edit + "DEFLSTR l$\nGETLONGTEXT x l$",
+                   {"[Error] Error: ID Not Found!,line: 4"}, 1},
+        WindowCase{"getlongtext_undeclared", edit + "GETLONGTEXT 144 l$",
+                   {"[Error] GS-Error:Variable Not Found!'l$',line: 3"}, 1},
+        WindowCase{"controlfont_undeclared_id", edit + "CONTROLFONT id 10 400 0 \"Arial\"",
+                   {"[Error] Error:Variable not found!'id',line: 3"}, 1},
+        WindowCase{"controlfont_bad_flag", edit + "CONTROLFONT 144 10 400 <BOLD> \"Arial\"",
+                   {"[Error] Error:Invalid Font flag!'<BOLD>',line: 3"}, 1},
+        WindowCase{"controlfont_flag_case_matters", edit + "CONTROLFONT 144 10 400 <italic> \"Arial\"",
+                   {"[Error] Error:Invalid Font flag!'<italic>',line: 3"}, 1},
+        WindowCase{"controlfont_no_face", edit + "CONTROLFONT 144 10 400 0",
+                   {"[Error] Error(SF):String missing or invalid!,line: 3"}, 1},
+        WindowCase{"controlfont_no_control", edit + "CONTROLFONT 145 10 400 0 \"Arial\"",
+                   {"[Error] Error(ID):ID Not Found!'145',line: 3"}, 1},
+        WindowCase{"controlfont_unclosed_face", edit + "CONTROLFONT 144 10 400 0 \"Arial",
+                   {"[Error] Error:Invalid String!'\"Arial',line: 3"}, 1},
+        WindowCase{"controlfont_unquoted_face_is_silent", edit + "CONTROLFONT 144 10 400 0 Arial\n" + went_on,
+                   {"[t] went on"}, 0},
+        WindowCase{"controlnotify_empty_id", edit + "CONTROLNOTIFY", {"[Error] Error:Variable not found!'',line: 3"}, 1},
+        WindowCase{"controlnotify_undeclared_flag", edit + "CONTROLNOTIFY 144 1 enter",
+                   {"[Error] Error:Variable not found!'enter',line: 3"}, 1},
+        WindowCase{"controlnotify_no_control", edit + "CONTROLNOTIFY 145 1 1",
+                   {"[Error] Error(ID):ID Not Found!'145',line: 3"}, 1},
+        WindowCase{"gettext_no_id", edit + "DEFSTR s$\nLET s$ = GETTEXT",
+                   {"[Error] Error: Missing parametar!,line: 4"}, 1},
+        WindowCase{"gettext_no_control", edit + "DEFSTR s$\nLET s$ = GETTEXT 145",
+                   {"[Error] Error: ID Not Found!,line: 4"}, 1},
+        WindowCase{"gettext_before_win", "DEFSTR s$\nLET s$ = GETTEXT 100", {"[Error] Error: ID Not Found!,line: 2"}, 1},
+        WindowCase{"gettext_into_a_number", edit + "DEFSTR s$\nDEFNUM n\nLET s$ = GETTEXT 144\nLET n$ = GETTEXT 144",
+                   {"[Error] Error:Variable not found!,line: 6"}, 1},
+        WindowCase{"guarded_before_win", "CONTROLNOTIFY 100 1 1", {"[Error] Error:Window is not open!,line: 1"}, 1}),
+    row_name<::testing::TestParamInfo<WindowCase>>);
+
+// Texts: each row puts a text into edit box 144 and shows what GETTEXT
+// reads back.
+std::string shown(const std::string& lines) {
+  return edit + "DEFSTR a$ b$ s$\nDEFLSTR l$\na$ = \"one \"\nb$ = \"two\"\n" + lines +
+         "\nLET s$ = GETTEXT 144\nMESSAGEBOX \"t\" & s$";
+}
+
+class ControlTexts : public ::testing::TestWithParam<WindowCase> {};
+TEST_P(ControlTexts, Run) { expect_window_case(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ControlTexts,
+    ::testing::Values(
+        WindowCase{"quoted", shown("SetText 144 \"BLACK\""), {"[t] BLACK"}, 0},
+        WindowCase{"blanks_kept", shown("SETTEXT 144 \"  a  b \""), {"[t]   a  b "}, 0},
+        WindowCase{"two_joined", shown("SETTEXT 144 \"ab\" & \"cd\""), {"[t] abcd"}, 0},
+        WindowCase{"two_blanks_before_ampersand", shown("SETTEXT 144 \"ab\"  & \"cd\""), {"[t] ab"}, 0},
+        WindowCase{"two_blanks_after_ampersand", shown("SETTEXT 144 \"ab\" &  \"cd\""), {"[t] ab"}, 0},
+        WindowCase{"rest_after_quote_ignored", shown("SETTEXT 144 \"ab\" + \"cd\""), {"[t] ab"}, 0},
+        WindowCase{"crlf_form_keeps_the_text", shown("SETTEXT 144 \"ab\" & CRLF\nSETTEXT 144 \"cd\" & CRLF"),
+                   {"[t] cd"}, 0},
+        WindowCase{"string_variable", shown("SETTEXT 144 a$"), {"[t] one "}, 0},
+        WindowCase{"two_variables", shown("SETTEXT 144 a$ & b$"), {"[t] one two"}, 0},
+        WindowCase{"variable_then_crlf_sets_nothing", shown("SETTEXT 144 \"x\"\nSETTEXT 144 a$ & CRLF"), {"[t] x"}, 0},
+        WindowCase{"number_variable_leaves_the_text", shown("DEFNUM n\nSETTEXT 144 \"x\"\nSETTEXT 144 n"),
+                   {"[t] x"}, 0},
+        WindowCase{"long_string", shown("l$ = \"ignored\"\nLET s$ = \"long\"\nSETTEXT 144 s$\nGETLONGTEXT 144 l$\nSETTEXT 144 \"\"\nSETTEXT 144 l$"),
+                   {"[t] long"}, 0},
+        WindowCase{"clearcontrol", shown("SETTEXT 144 \"x\"\nClearControl 144"), {"[t] "}, 0},
+        WindowCase{"id_from_a_variable", shown("DEFNUM id\nid = 144.9\nSETTEXT id \"by name\""), {"[t] by name"}, 0},
+        WindowCase{"gettext_id_rounded", shown("SETTEXT 144 \"r\"\nDEFNUM k\nk = 143.5\nLET s$ = GETTEXT k"),
+                   {"[t] r"}, 0}),
+    row_name<::testing::TestParamInfo<WindowCase>>);
+
+TEST(ControlText, StartPathPutsTheProgramsDirectoryInFront) {
+  Session s;
+  s.start(edit + "DEFSTR a$ b$\na$ = \"pic\"\nb$ = \".bmp\"\nSETTEXT@STARTPATH 144 \"image.bmp\"\nWAIT");
+  const auto w = s.machine.script_window.window;
+  const std::string dir = s.layer.start_directory();
+  EXPECT_EQ(s.layer.control_text(w, 144), dir + "image.bmp");
+  s.run_lines("SETTEXT@STARTPATH 144 \"a\" & \"b\"");
+  EXPECT_EQ(s.layer.control_text(w, 144), dir + "ab");
+  s.run_lines("SETTEXT@STARTPATH 144 \"x\" & CRLF\nSETTEXT@STARTPATH 144 \"y\" & CRLF");
+  EXPECT_EQ(s.layer.control_text(w, 144), dir + "y") << "no text accumulates";
+  s.run_lines("SETTEXT@STARTPATH 144 a$ & b$");
+  EXPECT_EQ(s.layer.control_text(w, 144), dir + "pic.bmp");
+  s.close_by_user();
+}
+
+TEST(ControlText, LongTextsPassWhole) {
+  Session s;
+  s.start(win + "WCONTROL WEDITBOX 0 0 100 100 MULTILINE 150\nDEFLSTR l$ m$\nWAIT");
+  const auto w = s.machine.script_window.window;
+  std::string text;
+  for (int i = 0; text.size() < 20000; ++i) text += "line " + std::to_string(i) + "\r\n";
+  data::store_long_string(s.machine, "l$", text);
+  s.run_lines("SETTEXT 150 l$\nGETLONGTEXT 150 m$");
+  EXPECT_EQ(s.layer.control_text(w, 150).size(), text.size());
+  const std::string* m = data::find_long_string(s.machine, "m$");
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(*m, text);
+  s.close_by_user();
+}
+
+TEST(ControlFont, ControlFontSetsFaceSizeWeightAndFlag) {
+  Session s;
+  s.start(edit + "WCONTROL WEDITBOX 40 180 80 20 CLASSIC 150\nWCONTROL WEDITBOX 40 210 80 20 CLASSIC 151\n"
+                 "ControlFont 150 10 400 0 \"Courier New\"\nCONTROLFONT 151 12.4 700.2 <ITALIC> \"Arial\"\n"
+                 "CONTROLFONT 144 9 400 <UNDERLINE> \"A face name that is much longer than thirty-one\"\nWAIT");
+  EXPECT_TRUE(s.box_lines().empty());
+  const auto state = s.driver->window_state(s.machine.script_window.window);
+  if (const ControlState* c = control_in(state, 150)) {
+    EXPECT_EQ(c->font, (FontState{"Courier New", 10, 400, false, false}));
+  }
+  if (const ControlState* c = control_in(state, 151)) {
+    EXPECT_EQ(c->font, (FontState{"Arial", 12, 700, true, false}));
+  }
+  if (const ControlState* c = control_in(state, 144)) {
+    EXPECT_EQ(c->font, (FontState{"A face name that is much longer", 9, 400, false, true}));
+  }
+  s.close_by_user();
+}
+
+TEST(ControlState, SizeColoursAndNotifyFlags) {
+  Session s;
+  s.start(button + "WCONTROL WEDITBOX 40 150 80 20 FLAT 144\nSETCONTROLSIZE 100 5 6 70 25\n"
+                   "SETCONTROLSIZE 144 # 7 x 30\nControlColor 100 RGB 250 250 250 0 0 0\n"
+                   "CONTROLCOLOR 144 RGB 255 0 0 0 0 255\nCONTROLNOTIFY 144 1 0\nWAIT");
+  EXPECT_TRUE(s.box_lines().empty());
+  const auto state = s.driver->window_state(s.machine.script_window.window);
+  if (const ControlState* c = control_in(state, 100)) {
+    EXPECT_EQ((platform::Rect{c->x, c->y, c->width, c->height}), (platform::Rect{5, 6, 70, 25}));
+    EXPECT_EQ(platform::colour_text(c->text_colour), "#FAFAFA");
+    EXPECT_EQ(platform::colour_text(c->background), "#000000");
+    EXPECT_FALSE(c->notify_tab);
+  }
+  if (const ControlState* c = control_in(state, 144)) {
+    EXPECT_EQ((platform::Rect{c->x, c->y, c->width, c->height}), (platform::Rect{40, 7, 0, 30}))
+        << "a word that is no number keeps that part; an undeclared name gives 0";
+    EXPECT_EQ(platform::colour_text(c->text_colour), "#FF0000");
+    EXPECT_EQ(platform::colour_text(c->background), "#0000FF");
+    EXPECT_TRUE(c->notify_tab);
+    EXPECT_FALSE(c->notify_enter);
+  }
+  s.close_by_user();
+}
+
+// The push buttons the layer draws take their face from the background
+// colour, the frame and caption aside.
+TEST(ControlPaint, AColouredLayerDrawnButtonHasItsFace) {
+  for (const char* style : {"SYS_TYPE", "FLAT_TYPE"}) {
+    SCOPED_TRACE(style);
+    Session s;
+    s.start(win + "WCONTROL WBUTTON 40 120 60 30 " + style + " 100\nCONTROLCOLOR 100 RGB 255 255 0 200 16 32\nWAIT");
+    const auto w = s.machine.script_window.window;
+    const std::uint32_t face = 200 + 256 * 16 + 65536 * 32;
+    EXPECT_EQ(s.driver->control_pixel(w, 100, 4, 4), face);
+    EXPECT_EQ(s.driver->control_pixel(w, 100, 55, 25), face);
+    EXPECT_NE(s.driver->control_pixel(w, 100, 0, 0), face) << "the frame";
+    s.close_by_user();
+  }
+}
+
+}  // namespace
+}  // namespace tarn::test
