@@ -35,15 +35,21 @@ bool matches(const platform::Event& e, const Expected& x) {
   return e.kind == x.kind && (x.id == -1 || id_of(e) == x.id) && (x.code == -1 || e.notify_code == x.code);
 }
 
-std::string show(const platform::Event& e) {
-  return "{" + std::to_string(e.kind) + " id " + std::to_string(id_of(e)) + " code " + std::to_string(e.notify_code) +
-         "}";
+// Built by appending: GCC 12 at -O3 warns falsely about "{" + std::string.
+std::string show(int kind, int id, int code, bool optional) {
+  std::string s = "{";
+  s += std::to_string(kind);
+  s += " id ";
+  s += std::to_string(id);
+  s += " code ";
+  s += std::to_string(code);
+  s += optional ? " optional}" : "}";
+  return s;
 }
 
-std::string show(const Expected& x) {
-  return "{" + std::to_string(x.kind) + " id " + std::to_string(x.id) + " code " + std::to_string(x.code) +
-         (x.optional ? " optional}" : "}");
-}
+std::string show(const platform::Event& e) { return show(e.kind, id_of(e), e.notify_code, false); }
+
+std::string show(const Expected& x) { return show(x.kind, x.id, x.code, x.optional); }
 
 }  // namespace
 
@@ -57,7 +63,10 @@ std::string sequence_difference(const std::vector<platform::Event>& events, cons
     if (i < seen.size() && matches(seen[i], x)) {
       ++i;
     } else if (!x.optional) {
-      return "expected " + show(x) + (i < seen.size() ? ", got " + show(seen[i]) : ", got nothing more");
+      std::string difference = "expected " + show(x);
+      difference += i < seen.size() ? ", got " : ", got nothing more";
+      if (i < seen.size()) difference += show(seen[i]);
+      return difference;
     }
   }
   if (i < seen.size()) return "an event more than expected: " + show(seen[i]);
