@@ -18,7 +18,7 @@ build_native() { configure_and_build build/native -DCMAKE_BUILD_TYPE=RelWithDebI
 build_sanitize() { configure_and_build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DTARN_SANITIZE=ON; }
 build_release() { configure_and_build build/release -DCMAKE_BUILD_TYPE=Release; }
 build_win32() {
-  configure_and_build build/win32 -DCMAKE_BUILD_TYPE=MinSizeRel \
+  configure_and_build build/win32 -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-i686.cmake"
 }
 

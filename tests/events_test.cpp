@@ -2,6 +2,9 @@
 // in which order and how often, written as event-sequence tables.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "events/bindings.h"
 #include "events/scroll_update.h"
 #include "events/script_window_handler.h"
@@ -232,6 +235,44 @@ TEST(ScriptTimer, ClosingTheWindowStopsIt) {
   events::script_window_handler(run.machine, run.machine.script_window.window, plain(kind::close_request));
   EXPECT_FALSE(run.machine.handler.timer.on);
   EXPECT_FALSE(run.machine.run.keep_running);
+}
+
+// Whole programs with an events file, as tarn run gives them.
+class InputScripts : public ::testing::TestWithParam<ScriptCase> {};
+TEST_P(InputScripts, Run) { expect_case(GetParam()); }
+
+const std::string form = win + "WCONTROL WBUTTON 10 10 60 20 SYS_TYPE 100\nWCONTROL WEDITBOX 10 40 100 20 CLASSIC 120\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, InputScripts,
+    ::testing::Values(
+        ScriptCase{"a_click_takes_the_focus_back_for_the_keys",
+                   form + "WAIT\nSUBID 100\n" + shows("100") + "SUBKEYDOWN <F5>\n" + shows("F5"),
+                   {box("100"), box("F5")}, 0, "click 120\nkey F5\nclick 100\nkey F5\n"},
+        ScriptCase{"enter_reported_by_controlnotify_runs_the_subroutine_tab_does_not",
+                   form + "CONTROLNOTIFY 120 1 1\nWAIT\nSUBID 120\n" + shows("120"), {box("120")}, 0,
+                   "type 120 name\\tmore\\n\n"},
+        ScriptCase{"enter_without_controlnotify_runs_nothing", form + "WAIT\nSUBID 120\n" + shows("120"), {}, 0,
+                   "type 120 name\\n\n"},
+        ScriptCase{"a_press_and_release_over_the_button",
+                   form + "WAIT\nSUBID 100\n" + shows("100") + "SUBMBLEFTUP\n" + shows("up"), {box("100"), box("up")},
+                   0, "leftdown 20 15\nleftup 20 15\nleftdown 200 150\nleftup 200 150\n"},
+        ScriptCase{"space_on_the_focused_button_clicks_it", form + "WAIT\nSUBID 100\n" + shows("100"),
+                   {box("100")}, 0, "leftdown 20 15\nleftup 300 150\nkey SPACE\n"}),
+    case_name<::testing::TestParamInfo<ScriptCase>>);
+
+// The example the README shows, with its events file, as it shows it.
+TEST(ExamplePrograms, ClicksCounts) {
+  const auto read = [](const std::string& name) {
+    std::ifstream in(std::string(TARN_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  const ScriptResult r = run_script_text(read("clicks.rvo"), read("clicks.events"));
+  EXPECT_EQ(r.boxes, (std::vector<std::string>{"[Clicks]  1", "[Clicks]  2", "[Clicks]  3", "[Clicks]  4",
+                                               "[Clicks]  5"}));
+  EXPECT_EQ(r.exit, 0);
 }
 
 class TimerScripts : public ::testing::TestWithParam<ScriptCase> {};

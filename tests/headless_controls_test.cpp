@@ -7,6 +7,9 @@
 #include "platform/headless/controls/list_box.h"
 #include "platform/headless/controls/list_view.h"
 #include "platform/headless/controls/scroll_bar.h"
+#include "platform/headless/headless_layer.h"
+#include "shared/shared_harness.h"
+#include "window/control_table.h"
 
 namespace tarn::platform::headless {
 namespace {
@@ -91,6 +94,40 @@ TEST(HeadlessListView, RowsCellsAndSelection) {
   ControlState s;
   view.describe(s);
   EXPECT_EQ(s.rows, (std::vector<std::vector<std::string>>{{"Grace", ""}, {"Ada", "36"}, {"Alan", ""}}));
+}
+
+// Positions and sizes at the ends of the 32-bit range: every class paints
+// (the sanitizers watch the arithmetic) and keeps what it was given.
+TEST(HeadlessPainting, ControlsAtTheEndsOfTheRangePaint) {
+  constexpr int high = 2147483647;
+  constexpr int low = -2147483647 - 1;
+  struct Case {
+    const char* words;
+    int x, y, width, height;
+  };
+  const Case cases[] = {{"p p p p", high, high, high, high},
+                        {"q q p p", low, low, high, high},
+                        {"q q q q", low, low, low, low},
+                        {"1 1 p p", 1, 1, high, high}};
+  for (const Case& c : cases) {
+    std::string script = "WIN 0 0 400 300 WS_CAPTION \"x\"\nDEFNUM p q\np = 2147483647\nq = 0 - 2147483648\n";
+    int id = 100;
+    for (const window::ControlRow& row : window::control_rows()) {
+      script += "WCONTROL " + std::string(row.type_word) + " " + c.words + " " + std::string(row.style_word) + " " +
+                std::to_string(id++) + "\n";
+    }
+    script += "SETTEXT 100 \"caption\"\nWAIT";
+    test::Session s;
+    s.start(script);
+    ASSERT_TRUE(s.box_lines().empty()) << c.words << ": " << s.box_lines()[0];
+    auto& layer = static_cast<HeadlessLayer&>(s.layer);
+    EXPECT_EQ(layer.last_picture().width, 394);
+    const auto state = layer.window_state(s.machine.script_window.window);
+    ASSERT_EQ(state.controls.size(), window::control_rows().size());
+    const ControlState& first = state.controls[0];
+    EXPECT_EQ((Rect{first.x, first.y, first.width, first.height}), (Rect{c.x, c.y, c.width, c.height})) << c.words;
+    s.close_by_user();
+  }
 }
 
 }  // namespace

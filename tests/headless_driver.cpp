@@ -103,6 +103,12 @@ class HeadlessDriver final : public LayerDriver {
   void post_menu_pick(WindowHandle window, int id, int code) override {
     post(window, platform::event_kind::menu_pick, id, code);
   }
+  void post_event(WindowHandle window, const platform::Event& event) override {
+    platform::headless::ScriptedInput input;
+    input.window = window;
+    input.event = event;
+    layer_.queue_input(input);
+  }
   void answer_dialog(std::string path) override { layer_.answer_file_dialog(std::move(path)); }
   std::vector<std::string> dialog_titles() override { return layer_.dialog_titles(); }
   // The program's directory follows its path, as on Windows.

@@ -135,6 +135,15 @@ TEST(ImageDecoders, HeadersAskingForMoreThanTheScreenGetNothing) {
   png[17] = png[21] = 0x10;  // 1048576 x 1048576 (the check sum no longer fits either)
   EXPECT_FALSE(decode_picture(png));
 
+  Bytes jpeg = fixture("picture.jpg");
+  for (std::size_t i = 0; i + 1 < jpeg.size(); ++i) {
+    if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC4) {
+      jpeg[i + 5 + 15] = 0xFF;  // a table of more codes than it has room for
+      break;
+    }
+  }
+  EXPECT_FALSE(decode_picture(jpeg));
+
   Bytes ico = fixture("masked.ico");
   put32(ico, 22 + 4, 1000);  // the bitmap's width, far beyond its bytes
   EXPECT_FALSE(decode_icon(ico));

@@ -28,7 +28,8 @@ std::string seen(const Event& e) {
     case kind::vscroll:
     case kind::hscroll:
       return std::string(e.kind == kind::vscroll ? "vscroll " : "hscroll ") + std::to_string(e.code) + " " +
-             std::to_string(e.control_id) + " " + std::to_string(e.position);
+             std::to_string(e.control_id) + " " + std::to_string(e.position) +
+             (e.track_position ? " track " + std::to_string(e.track_position) : "");
     default: return "mouse " + std::to_string(e.kind) + " " + std::to_string(e.x) + " " + std::to_string(e.y);
   }
 }
@@ -122,6 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"space_clicks_the_focused_button", "click 101\nkey SPACE", {"notify 101 0", "notify 101 0"}, 101},
         InputCase{"window_bar_thumb", "vscroll 5 0 40\nhscroll 1", {"vscroll 5 0 40", "hscroll 1 0 0"}, 0},
         InputCase{"control_bar_line_down_drops_the_position", "vscroll 1 130 40", {"vscroll 1 130 0"}, 0},
+        InputCase{"control_bar_drag_carries_the_track_position", "vscroll 5 130 40\nvscroll 4 130 41",
+                  {"vscroll 5 130 40 track 40", "vscroll 4 130 41"}, 0},
         InputCase{"mouse_over_the_window", "mousemove 150 150\nrightdown 150 150\nrightup 150 150",
                   {"mouse 512 150 150", "mouse 516 150 150", "mouse 517 150 150"}, 0},
         InputCase{"mouse_over_a_plain_static_reaches_the_window", "leftdown 140 15\nleftup 140 15",
@@ -131,6 +134,37 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"size_sends_the_new_client_area", "size 400 300", {"size 394 256"}, 0},
         InputCase{"close", "close", {"close"}, 0}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Typing goes in at the end; Tab and Enter follow the box's kind and its
+// CONTROLNOTIFY flags; a plain edit box reports each change (EN_CHANGE, 768).
+TEST(ScriptedInput, TypingIntoEditBoxes) {
+  Fixture f;
+  f.add(ControlClass::edit, 121, {10, 130, 100, 40}, 0x4);       // multi-line
+  f.add(ControlClass::rich_edit, 122, {120, 100, 100, 40}, 0x4);  // multi-line rich edit
+  f.add(ControlClass::edit, 123, {120, 150, 100, 20}, 0x80);
+  f.layer.set_control_notify(f.window, 123, {true, true});
+  f.layer.set_control_text(f.window, 120, "x");
+  const struct {
+    int id;
+    std::string typed;  // as written in the events file
+    std::string text;
+    std::vector<std::string> events;
+  } rows[] = {
+      {120, "a\\tb\\nc", "xabc", {"notify 120 768", "notify 120 768", "notify 120 768"}},
+      {121, "a\\nb\\tc \\\\", "a\r\nb\tc \\", std::vector<std::string>(7, "notify 121 768")},
+      {122, "a\\nb", "a\r\nb", {}},
+      {123, "a\\tb\\n", "ab", {"notify 123 768", "notify 123 2561", "notify 123 768", "notify 123 2560"}},
+  };
+  for (const auto& r : rows) {
+    f.events.clear();
+    f.run("type " + std::to_string(r.id) + " " + r.typed);
+    EXPECT_EQ(f.layer.control_text(f.window, r.id), r.text) << r.typed;
+    EXPECT_EQ(f.events, r.events) << r.typed;
+    EXPECT_EQ(f.layer.focus_control(), r.id);
+  }
+  f.run("type 101 no");
+  EXPECT_EQ(f.skipped, std::vector<std::string>{"1: control 101 takes no typing"});
+}
 
 TEST(ScriptedInput, ChecksAndRadioGroups) {
   Fixture f;

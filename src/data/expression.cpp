@@ -108,18 +108,30 @@ Op binary_op(char op) {
   }
 }
 
-float arithmetic(Op op, float l, float r) {
+// to_single, inline for the arithmetic of every evaluation.
+[[gnu::always_inline]] inline float single_of(double x) {
+  constexpr double largest = std::numeric_limits<float>::max();
+  if (std::fabs(x) > largest) [[unlikely]] {
+    // Up to half a unit above the largest value it still rounds down to it.
+    const bool rounds_down = std::fabs(x) < largest + 0x1p103;
+    const float magnitude = rounds_down ? std::numeric_limits<float>::max() : std::numeric_limits<float>::infinity();
+    return x > 0 ? magnitude : -magnitude;
+  }
+  return static_cast<float>(x);
+}
+
+[[gnu::always_inline]] inline float arithmetic(Op op, float l, float r) {
   // Each operation is done in double and rounded once: for + - * / that is
   // the correctly rounded single-precision result.
   const double a = l;
   const double b = r;
   switch (op) {
-    case Op::add: return to_single(a + b);
-    case Op::subtract: return to_single(a - b);
-    case Op::multiply: return to_single(a * b);
-    case Op::divide: return to_single(divide(a, b));
-    case Op::power: return to_single(std::pow(a, b));
-    default: return to_single(a * std::pow(10.0, b));
+    case Op::add: return single_of(a + b);
+    case Op::subtract: return single_of(a - b);
+    case Op::multiply: return single_of(a * b);
+    case Op::divide: return single_of(divide(a, b));
+    case Op::power: return single_of(std::pow(a, b));
+    default: return single_of(a * std::pow(10.0, b));
   }
 }
 
@@ -220,16 +232,7 @@ std::string_view string_length_name(std::string_view line) {
 
 }  // namespace
 
-float to_single(double x) {
-  constexpr double largest = std::numeric_limits<float>::max();
-  if (std::fabs(x) > largest) {
-    // Up to half a unit above the largest value it still rounds down to it.
-    const bool rounds_down = std::fabs(x) < largest + 0x1p103;
-    const float magnitude = rounds_down ? std::numeric_limits<float>::max() : infinity;
-    return x > 0 ? magnitude : -magnitude;
-  }
-  return static_cast<float>(x);
-}
+float to_single(double x) { return single_of(x); }
 
 bool parentheses_balanced(std::string_view text) {
   int depth = 0;
@@ -255,6 +258,18 @@ void CompiledExpression::emit_constant(float value) {
   Step step;
   step.value = value;
   steps_.push_back(step);
+}
+
+// An operation whose right operand is one number or one name takes it from
+// its own step: one step less to run, and the operand's lookup and message
+// still come right before the operation, as the text orders them.
+bool CompiledExpression::fold_right_operand(Op code, std::size_t right_code) {
+  if (right_code + 1 != steps_.size()) return false;
+  Step& operand = steps_[right_code];
+  if (operand.op != Op::constant && operand.op != Op::variable) return false;
+  operand.right = operand.op == Op::constant ? Right::constant : Right::variable;
+  operand.op = code;
+  return true;
 }
 
 // Whether the code from index from on is one constant.
@@ -285,6 +300,7 @@ void CompiledExpression::parse(std::string_view text, std::string_view line) {
       steps_.resize(left_code);
       return emit_constant(value);
     }
+    if (fold_right_operand(code, right_code)) return;
     return emit(code);
   }
 
@@ -323,12 +339,24 @@ void CompiledExpression::compile(std::string_view expression, std::string_view l
   std::size_t depth = 0;
   std::size_t deepest = 0;
   for (const Step& step : steps_) {
-    if (step.op == Op::function) continue;
+    if (step.op == Op::function || step.right != Right::stack) continue;
     const bool operand = step.op == Op::constant || step.op >= Op::variable;
     depth = operand ? depth + 1 : depth - 1;
     deepest = std::max(deepest, depth);
   }
   stack_.assign(deepest, 0.0f);
+}
+
+// The variable of a step: its kept element, or looked up and kept.
+inline bool CompiledExpression::resolve(Machine& m, Step& step, std::uint64_t generation) {
+  if (step.address && step.generation == generation) return true;
+  step.address = m.vars.number(texts_[step.text]);
+  if (!step.address) {
+    engine::fail_named(m, "Error1: Unknown variable ", texts_[step.text]);
+    return false;
+  }
+  step.generation = generation;
+  return true;
 }
 
 bool CompiledExpression::evaluate(Machine& m, float& value) {
@@ -340,14 +368,7 @@ bool CompiledExpression::evaluate(Machine& m, float& value) {
     switch (step.op) {
       case Op::constant: stack[top++] = step.value; break;
       case Op::variable:
-        if (!step.address || step.generation != generation) {
-          step.address = m.vars.number(texts_[step.text]);
-          if (!step.address) {
-            engine::fail_named(m, "Error1: Unknown variable ", texts_[step.text]);
-            return false;
-          }
-          step.generation = generation;
-        }
+        if (!resolve(m, step, generation)) return false;
         stack[top++] = *step.address;
         break;
       case Op::unknown_identifier:
@@ -377,7 +398,13 @@ bool CompiledExpression::evaluate(Machine& m, float& value) {
         break;
       }
       default: {
-        const float r = stack[--top];
+        float r = step.value;
+        if (step.right == Right::stack) {
+          r = stack[--top];
+        } else if (step.right == Right::variable) {
+          if (!resolve(m, step, generation)) return false;
+          r = *step.address;
+        }
         float& l = stack[top - 1];
         l = arithmetic(step.op, l, r);
       }

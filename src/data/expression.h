@@ -41,9 +41,14 @@ class CompiledExpression {
   };
   enum class Fn : std::uint8_t { negate, log, ln, sqr, exp, abs, sgn, sin, cos, tan, int_part, rnd };
 
+  // Where an operation takes its right operand: from the stack, or, when the
+  // right operand is one number or one name, from the step itself.
+  enum class Right : std::uint8_t { stack, constant, variable };
+
   struct Step {
     Op op = Op::constant;
     Fn fn = Fn::negate;
+    Right right = Right::stack;
     float value = 0;
     std::uint32_t text = 0;  // into texts_: a name, or a function's argument text
     // A variable's element, while the store's generation is the same.
@@ -53,6 +58,8 @@ class CompiledExpression {
 
  private:
   void parse(std::string_view text, std::string_view line);
+  bool fold_right_operand(Op code, std::size_t right_code);
+  bool resolve(Machine& m, Step& step, std::uint64_t generation);
   void emit(Op op, std::string_view text = {}, Fn fn = Fn::negate);
   void emit_constant(float value);
   bool is_constant(std::size_t from) const;

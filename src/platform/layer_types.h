@@ -50,6 +50,9 @@ struct Event {
   int notify_code = 0;
   int x = 0;
   int y = 0;
+  // A scroll-bar control's track position (nTrackPos) when its thumb is
+  // dragged (scroll code 5), taken as the event arrives.
+  int track_position = 0;
 };
 
 using Handler = std::function<void(WindowHandle, const Event&)>;

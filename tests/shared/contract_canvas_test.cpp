@@ -1,6 +1,7 @@
 // The canvas of a window: its drawing state read back, and what each
 // primitive leaves in the backing bitmap and on the screen.
 #include "contract_fixture.h"
+#include "shared_harness.h"
 
 namespace tarn::test {
 namespace {
@@ -93,6 +94,28 @@ TEST_F(CanvasContract, APenOfAnyWidthBelowOneIsOnePixelWide) {
   for (int y = 49; y <= 51; ++y) EXPECT_EQ(c->pixel(20, y), red) << "y " << y;
   EXPECT_EQ(c->pixel(20, 48), white);
   EXPECT_EQ(c->pixel(20, 52), white);
+}
+
+// Images live in the layer's table: loaded, drawn any number of times,
+// released; a reference to nothing, or of the other kind, draws nothing.
+TEST_F(CanvasContract, ImagesAreLoadedDrawnAndReleased) {
+  using platform::ImageKind;
+  const std::string dir = driver->scratch_directory();
+  ASSERT_TRUE(write_bytes(dir + "picture.bmp", read_bytes(std::string(TARN_SOURCE_DIR) + "/tests/shared/images/picture.bmp")));
+  EXPECT_EQ(layer.load_image_file(dir + "missing.bmp", ImageKind::picture), platform::no_image);
+  EXPECT_EQ(layer.load_image_resource("NOSUCHIMAGE", ImageKind::picture), platform::no_image);
+  const platform::ImageRef picture = layer.load_image_file(dir + "picture.bmp", ImageKind::picture);
+  ASSERT_NE(picture, platform::no_image);
+  c->set_window_colour(red);
+  layer.draw_image(w, picture, ImageKind::icon, 10, 10, 0, 0);
+  EXPECT_EQ(c->pixel(10, 10), red) << "a picture is no icon";
+  layer.draw_image(w, picture, ImageKind::picture, 10, 10, 0, 0);
+  EXPECT_NE(c->pixel(10, 10), red) << "the picture is drawn at its place";
+  EXPECT_EQ(c->pixel(9, 9), red) << "and nowhere before it";
+  layer.release_image(picture, ImageKind::picture);
+  c->set_window_colour(red);
+  layer.draw_image(w, picture, ImageKind::picture, 10, 10, 0, 0);
+  EXPECT_EQ(c->pixel(10, 10), red) << "a released image draws nothing";
 }
 
 }  // namespace

@@ -36,6 +36,26 @@ TEST_F(MenusContract, BarsHoldDropDownsInOrder) {
   EXPECT_EQ(layer.client_rect(w).height, before.height);
 }
 
+TEST_F(MenusContract, ADropDownIsInsertedAtItsPosition) {
+  const platform::WindowHandle w = open_plain("insert");
+  const platform::MenuHandle bar = layer.create_menu();
+  platform::MenuHandle drops[3];
+  const char* titles[] = {"&A", "&B", "&C"};
+  for (int i = 0; i < 3; ++i) {
+    drops[i] = layer.create_popup_menu();
+    layer.append_menu_item(drops[i], 10 + i, "item");
+  }
+  layer.insert_submenu(bar, 0, drops[0], titles[0]);
+  layer.insert_submenu(bar, 0, drops[1], titles[1]);   // before the first
+  layer.insert_submenu(bar, 99, drops[2], titles[2]);  // past the end: appended
+  layer.insert_submenu(bar, 0, bar, "itself");          // never inside itself
+  layer.set_menu(w, bar);
+  const std::vector<MenuItemSeen> expected{{"&B", 0, {{"item", 11, {}}}},
+                                           {"&A", 0, {{"item", 10, {}}}},
+                                           {"&C", 0, {{"item", 12, {}}}}};
+  EXPECT_EQ(driver->menu_bar(w), expected);
+}
+
 TEST_F(MenusContract, APickArrivesWithItsId) {
   const platform::WindowHandle w = open_plain("pick");
   events.clear();

@@ -262,6 +262,11 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"long_string", shown("l$ = \"ignored\"\nLET s$ = \"long\"\nSETTEXT 144 s$\nGETLONGTEXT 144 l$\nSETTEXT 144 \"\"\nSETTEXT 144 l$"),
                    {"[t] long"}, 0},
         WindowCase{"clearcontrol", shown("SETTEXT 144 \"x\"\nClearControl 144"), {"[t] "}, 0},
+        WindowCase{"a_drop_list_takes_no_text",
+                   win + "WCONTROL WCOMBOBOX 10 10 100 100 DROPLIST 150\nWCONTROL WCOMBOBOX 10 40 100 100 DROPDOWN 151\n"
+                         "DEFSTR s$ d$\nSETTEXT 150 \"x\"\nSETTEXT 151 \"y\"\nLET s$ = GETTEXT 150\nLET d$ = GETTEXT 151\n"
+                         "MESSAGEBOX \"list\" & s$\nMESSAGEBOX \"down\" & d$",
+                   {"[list] ", "[down] y"}, 0},
         WindowCase{"id_from_a_variable", shown("DEFNUM id\nid = 144.9\nSETTEXT id \"by name\""), {"[t] by name"}, 0},
         WindowCase{"gettext_id_rounded", shown("SETTEXT 144 \"r\"\nDEFNUM k\nk = 143.5\nLET s$ = GETTEXT k"),
                    {"[t] r"}, 0}),

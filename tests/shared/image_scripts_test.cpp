@@ -77,10 +77,10 @@ struct ImageRow {
 
 void PrintTo(const ImageRow& r, std::ostream* os) { *os << r.name; }
 
-std::string reference_path(const ImageRow& r) { return images + "reference/" + r.name + ".txt"; }
+std::string reference_path(const std::string& name) { return images + "reference/" + name + ".txt"; }
 
-std::vector<std::uint32_t> read_reference(const ImageRow& r) {
-  std::ifstream in(reference_path(r));
+std::vector<std::uint32_t> read_reference(const std::string& name) {
+  std::ifstream in(reference_path(name));
   std::vector<std::uint32_t> pixels;
   std::string word;
   while (in >> word) pixels.push_back(static_cast<std::uint32_t>(std::stoul(word, nullptr, 16)));
@@ -89,14 +89,16 @@ std::vector<std::uint32_t> read_reference(const ImageRow& r) {
 
 // Run with TARN_WRITE_IMAGE_REFERENCES set under Wine, the test writes what
 // Windows drew instead of comparing.
-void write_reference(const ImageRow& r, const std::vector<std::uint32_t>& pixels) {
-  std::ofstream out(reference_path(r));
+void write_reference(const std::string& name, const std::vector<std::uint32_t>& pixels, int row_length) {
+  std::ofstream out(reference_path(name));
   for (std::size_t i = 0; i < pixels.size(); ++i) {
     char hex[8];
     std::snprintf(hex, sizeof hex, "%06X", pixels[i]);
-    out << hex << ((i + 1) % area_width ? ' ' : '\n');
+    out << hex << ((i + 1) % static_cast<std::size_t>(row_length) ? ' ' : '\n');
   }
 }
+
+bool writing_references() { return std::getenv("TARN_WRITE_IMAGE_REFERENCES") != nullptr; }
 
 int channel_difference(std::uint32_t a, std::uint32_t b) {
   int most = 0;
@@ -114,9 +116,9 @@ TEST_P(ImagePixels, MatchWindows) {
   ASSERT_GT(is.load(r.file, r.kind), 0.0f);
   is.show(r.kind, 3, 2, r.width, r.height);
   const std::vector<std::uint32_t> got = is.area();
-  if (std::getenv("TARN_WRITE_IMAGE_REFERENCES")) return write_reference(r, got);
-  const std::vector<std::uint32_t> want = read_reference(r);
-  ASSERT_EQ(want.size(), got.size()) << reference_path(r);
+  if (writing_references()) return write_reference(r.name, got, area_width);
+  const std::vector<std::uint32_t> want = read_reference(r.name);
+  ASSERT_EQ(want.size(), got.size()) << reference_path(r.name);
   int worst = 0;
   std::size_t first_bad = want.size();
   for (std::size_t i = 0; i < want.size(); ++i) {
@@ -195,6 +197,49 @@ TEST(Images, AnIconShownWithASizeIsReleased) {
   is.show("<ICON>", 0, 0, 16, 16);
   EXPECT_TRUE(is.untouched()) << "its entry is empty";
   EXPECT_GT(is.load("masked.ico", "<ICON>"), 0.0f) << "loading it again gives a new entry";
+}
+
+// The example picture viewer, its File menu picked as a user would, seen
+// through a grid of every eighth pixel of its client area.
+TEST(ViewerExample, DrawsTheHillsWhereWindowsDraws) {
+  Session s;
+  const std::string dir = s.driver->scratch_directory();
+  s.driver->set_program_path(dir + "viewer.exe");
+  write_bytes(dir + "hills.gif", read_bytes(std::string(TARN_SOURCE_DIR) + "/examples/hills.gif"));
+  s.start(read_bytes(std::string(TARN_SOURCE_DIR) + "/examples/viewer.rvo"));
+  const platform::WindowHandle w = s.machine.script_window.window;
+  const auto grid = [&] {
+    std::vector<std::uint32_t> pixels;
+    const platform::Rect client = s.layer.client_rect(w);
+    for (int y = 0; y < client.height; y += 8) {
+      for (int x = 0; x < client.width; x += 8) pixels.push_back(s.driver->pixel(w, x, y));
+    }
+    return pixels;
+  };
+  const auto pick = [&](int id) {
+    s.driver->post_menu_pick(w, id, 0);
+    s.layer.dispatch_pending();
+  };
+  EXPECT_EQ(s.driver->menu_bar(w),
+            (std::vector<MenuItemSeen>{
+                {"&File", 0, {{"&Actual", 1, {}}, {"&Stretched", 2, {}}, {"&Clear", 3, {}}, {"&About", 4, {}}}}}));
+  const int row = (s.layer.client_rect(w).width + 7) / 8;
+  const std::vector<std::uint32_t> own = grid();
+  pick(2);
+  const std::vector<std::uint32_t> stretched = grid();
+  pick(3);
+  const std::vector<std::uint32_t> cleared = grid();
+  pick(4);
+  EXPECT_EQ(s.box_lines(), (std::vector<std::string>{"[Picture viewer] A Tarn example: menus and pictures."}));
+  s.close_by_user();
+  if (writing_references()) {
+    write_reference("viewer_own_size", own, row);
+    write_reference("viewer_stretched", stretched, row);
+    return;
+  }
+  EXPECT_EQ(own, read_reference("viewer_own_size"));
+  EXPECT_EQ(stretched, read_reference("viewer_stretched"));
+  for (std::uint32_t p : cleared) ASSERT_EQ(p, 240u * 0x010101u);
 }
 
 class ImageScripts : public ::testing::TestWithParam<WindowCase> {};

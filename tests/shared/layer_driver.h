@@ -65,6 +65,9 @@ class LayerDriver {
   // and the ticks are dispatched (a bounded wait: no tick when none runs).
   virtual void let_time_pass(platform::WindowHandle window) = 0;
   virtual void post_menu_pick(platform::WindowHandle window, int id, int code) = 0;
+  // The window message of an event kind (key down, timer, mouse, scroll, a
+  // control's notification), posted as the window system would post it.
+  virtual void post_event(platform::WindowHandle window, const platform::Event& event) = 0;
   // The next file dialog is answered with this path (empty: cancelled).
   virtual void answer_dialog(std::string path) = 0;
   virtual std::vector<std::string> dialog_titles() = 0;

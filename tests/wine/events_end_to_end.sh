@@ -31,12 +31,16 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 bar_y=$((Y + 3 + 19 + 9))
 client_x=$((X + 3)) client_y=$((Y + 3 + 19 + 19))
 
-echo "== a key bound by SUBKEYDOWN"
+echo "== a button bound by SUBID"
+# The pointer comes from elsewhere: a synced move onto where it is would wait for ever.
+xdotool mousemove 0 0 mousemove --sync $((client_x + 40)) $((client_y + 20)) click 1
+expect_box Button "pressed"
+
+echo "== a key bound by SUBKEYDOWN, the focus back on the window after the click"
 xdotool key F5
 expect_box Key "F5 pressed"
 
 echo "== the left button over the window"
-# The pointer comes from elsewhere: a synced move onto where it is would wait for ever.
 xdotool mousemove 0 0 mousemove --sync $((client_x + 200)) $((client_y + 120)) click 1
 expect_box Mouse "left button up"
 

@@ -120,6 +120,31 @@ class Win32Driver final : public LayerDriver {
     HWND h = layer_.native_window(window);
     if (h) PostMessageA(h, WM_COMMAND, MAKEWPARAM(id, code), 0);
   }
+  void post_event(WindowHandle window, const platform::Event& e) override {
+    HWND h = layer_.native_window(window);
+    if (!h) return;
+    namespace kind = platform::event_kind;
+    const LPARAM point = MAKELPARAM(e.x, e.y);
+    switch (e.kind) {
+      case kind::key_down: PostMessageA(h, WM_KEYDOWN, static_cast<WPARAM>(e.code), 1); break;
+      case kind::timer: PostMessageA(h, WM_TIMER, static_cast<WPARAM>(e.code), 0); break;
+      case kind::control_notify:
+        PostMessageA(h, WM_COMMAND, MAKEWPARAM(e.control_id, e.notify_code),
+                     reinterpret_cast<LPARAM>(layer_.native_control(window, e.control_id)));
+        break;
+      case kind::hscroll:
+      case kind::vscroll:
+        PostMessageA(h, e.kind == kind::hscroll ? WM_HSCROLL : WM_VSCROLL, MAKEWPARAM(e.code, e.position),
+                     reinterpret_cast<LPARAM>(e.control_id ? layer_.native_control(window, e.control_id) : nullptr));
+        break;
+      case kind::mouse_move: PostMessageA(h, WM_MOUSEMOVE, 0, point); break;
+      case kind::left_down: PostMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, point); break;
+      case kind::left_up: PostMessageA(h, WM_LBUTTONUP, 0, point); break;
+      case kind::right_down: PostMessageA(h, WM_RBUTTONDOWN, MK_RBUTTON, point); break;
+      case kind::right_up: PostMessageA(h, WM_RBUTTONUP, 0, point); break;
+      default: break;
+    }
+  }
   void answer_dialog(std::string path) override { answers_.push_back(std::move(path)); }
   std::vector<std::string> dialog_titles() override { return titles_; }
   void set_program_path(std::string path) override {

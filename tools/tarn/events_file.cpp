@@ -117,6 +117,7 @@ void fill_scroll(ScriptedInput& in, const std::vector<int>& n) {
   in.event.control_id = n.size() > 1 ? n[1] : 0;
   const bool thumb = n[0] == platform::scroll_code::thumb_position || n[0] == platform::scroll_code::thumb_track;
   in.event.position = thumb && n.size() > 2 ? n[2] : 0;
+  if (n[0] == platform::scroll_code::thumb_track && in.event.control_id != 0) in.event.track_position = in.event.position;
 }
 
 constexpr std::size_t any = 64;  // no limit but the line's
@@ -211,7 +212,7 @@ bool next_line(std::string_view text, std::size_t& at, std::string& line) {
 
 // Inputs that are read but that the controls cannot take yet. A run would
 // drop them in silence, so a file that holds one is refused as a whole.
-constexpr std::string_view inputs_not_taken_yet[] = {"type", "select"};
+constexpr std::string_view inputs_not_taken_yet[] = {"select"};
 
 std::string not_taken_yet(std::string_view name) {
   for (std::string_view n : inputs_not_taken_yet) {

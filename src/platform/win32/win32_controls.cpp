@@ -278,6 +278,15 @@ bool Win32Layer::answer_colour_request(Window& w, HWND from, HDC dc, LRESULT& an
     if (!c.brush()) return false;
     SetTextColor(dc, c.colours().text);
     SetBkColor(dc, c.colours().background);
+    // A simple static box paints only behind its text and leaves the rest
+    // of itself unpainted: its whole face gets the background here, before
+    // it draws the text.
+    if (c.kind() == ControlClass::static_box &&
+        (GetWindowLongA(from, GWL_STYLE) & SS_TYPEMASK) == SS_SIMPLE) {
+      RECT r;
+      GetClientRect(from, &r);
+      FillRect(dc, &r, c.brush());
+    }
     answer = reinterpret_cast<LRESULT>(c.brush());
     return true;
   }

@@ -56,6 +56,11 @@ Event event_of(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_HSCROLL:
     case WM_VSCROLL:
       e.control_id = lparam ? GetDlgCtrlID(reinterpret_cast<HWND>(lparam)) : 0;
+      // The drag's position as it is now: a held event must not read it later.
+      if (lparam && LOWORD(wparam) == SB_THUMBTRACK) {
+        SCROLLINFO info{sizeof info, SIF_TRACKPOS, 0, 0, 0, 0, 0};
+        if (GetScrollInfo(reinterpret_cast<HWND>(lparam), SB_CTL, &info)) e.track_position = info.nTrackPos;
+      }
       break;
     default:
       if (message >= WM_MOUSEFIRST && message <= WM_RBUTTONDBLCLK) {

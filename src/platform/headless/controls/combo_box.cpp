@@ -15,9 +15,13 @@ bool ComboBoxControl::drop_list() const {
   return (style() & combo_box_style::drop_down_list) == combo_box_style::drop_down_list;
 }
 
+void ComboBoxControl::set_text(const std::string& text) {
+  if (!drop_list()) Control::set_text(text);
+}
+
 void ComboBoxControl::set_selected(int row) {
   selected_ = row >= 0 && row < static_cast<int>(items_.size()) ? row : -1;
-  set_text(selected_ < 0 ? std::string() : items_[static_cast<std::size_t>(selected_)]);
+  Control::set_text(selected_ < 0 ? std::string() : items_[static_cast<std::size_t>(selected_)]);
 }
 
 std::uint32_t ComboBoxControl::shown_style() const {

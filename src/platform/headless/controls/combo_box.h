@@ -19,6 +19,9 @@ class ComboBoxControl final : public Control, public platform::ComboBox {
   // The field shows the selected row (a drop-down list's only text).
   void set_selected(int row);
   bool drop_list() const;
+  // A drop-down list has no text of its own: setting one is refused, as the
+  // window system refuses it; its field shows the selected row.
+  void set_text(const std::string& text) override;
 
   // The class takes its border, scroll bars and client edge off itself.
   std::uint32_t shown_style() const override;

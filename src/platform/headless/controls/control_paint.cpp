@@ -8,6 +8,16 @@ namespace tarn::platform::headless::paint {
 
 Rect inset(const Rect& r, int by) { return {r.x + by, r.y + by, std::max(r.width - 2 * by, 0), std::max(r.height - 2 * by, 0)}; }
 
+Rect paint_box(const Rect& r) {
+  constexpr long long low = -4096;
+  constexpr long long high = 8192;
+  const long long x0 = std::clamp<long long>(r.x, low, high);
+  const long long y0 = std::clamp<long long>(r.y, low, high);
+  const long long x1 = std::clamp<long long>(static_cast<long long>(r.x) + std::max(r.width, 0), low, high);
+  const long long y1 = std::clamp<long long>(static_cast<long long>(r.y) + std::max(r.height, 0), low, high);
+  return {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+}
+
 namespace {
 
 void hline(Bitmap& b, int x, int y, int w, std::uint32_t c) { b.fill({x, y, std::max(w, 0), 1}, c); }

@@ -28,6 +28,11 @@ constexpr int scroll_bar_size = 17;  // width of a vertical bar, height of a hor
 
 Rect inset(const Rect& r, int by);
 
+// The part of a control's rectangle that painting works on: cut to a margin
+// around the picture, so that no edge or sum of a rectangle a script gave
+// (any 32-bit position and size) leaves the range of int.
+Rect paint_box(const Rect& r);
+
 // A one-pixel frame just inside r.
 void frame(Bitmap& b, const Rect& r, std::uint32_t c);
 // The two-pixel edges of a raised button and of a sunken field (client edge).

@@ -38,9 +38,10 @@ void scroll_bar_in(Bitmap& b, const Rect& r, bool vertical, const ScrollState& s
   paint::arrow_button(b, first, vertical ? Direction::up : Direction::left, system_colour::button_face);
   paint::arrow_button(b, last, vertical ? Direction::down : Direction::right, system_colour::button_face);
   const int room = length - 2 * arrow - thick;
-  if (s.max <= s.min || room < 0) return;
-  const long long offset = static_cast<long long>(room) * (static_cast<long long>(s.position) - s.min) /
-                           (static_cast<long long>(s.max) - s.min);
+  if (room < 0) return;
+  // An empty range shows its thumb at the start, as the window system draws it.
+  const long long span = static_cast<long long>(s.max) - s.min;
+  const long long offset = span <= 0 ? 0 : static_cast<long long>(room) * (static_cast<long long>(s.position) - s.min) / span;
   const int at = arrow + static_cast<int>(offset);
   const Rect thumb = vertical ? Rect{r.x, r.y + at, r.width, thick} : Rect{r.x + at, r.y, thick, r.height};
   b.fill(thumb, system_colour::button_face);
@@ -50,7 +51,7 @@ void scroll_bar_in(Bitmap& b, const Rect& r, bool vertical, const ScrollState& s
 // The non-client parts a control's styles give it: a border, a client edge,
 // the scroll bars it shows. Returns the client rectangle inside them.
 Rect frame_of(Bitmap& b, const Control& c) {
-  Rect r = c.rect();
+  Rect r = paint::paint_box(c.rect());
   const bool rich_sunken = c.kind() == ControlClass::rich_edit && (c.style() & edit_style::sunken);
   if ((c.shown_ex_style() & window_ex_style::client_edge) || rich_sunken) {
     paint::sunken_edge(b, r);
@@ -80,7 +81,7 @@ int line_height(const Control& c) {
 void ButtonControl::paint(Bitmap& b) const {
   const std::uint32_t type = style() & button_style::type_mask;
   const bool flat = (style() & button_style::flat) != 0;
-  const Rect outer = rect();
+  const Rect outer = paint::paint_box(rect());
   if (type == button_style::owner_draw || type == button_style::push_button) {
     const bool drawn = type == button_style::owner_draw;
     b.fill(outer, drawn ? colours().background : system_colour::button_face);
@@ -152,7 +153,8 @@ void ListBoxControl::paint(Bitmap& b) const {
 // The closed box: a sunken field with the drop-down arrow at its right.
 void ComboBoxControl::paint(Bitmap& b) const {
   const int field = field_height();
-  const Rect outer{rect().x, rect().y, rect().width, field};
+  const Rect box = paint::paint_box(rect());
+  const Rect outer{box.x, box.y, box.width, field};
   paint::sunken_edge(b, outer);
   const Rect inside = paint::inset(outer, 2);
   b.fill(inside, colours().background);
@@ -163,19 +165,23 @@ void ComboBoxControl::paint(Bitmap& b) const {
                    colours().text, Align::left);
 }
 
-void ScrollBarControl::paint(Bitmap& b) const { scroll_bar_in(b, rect(), vertical(), scroll_, colours().background); }
+void ScrollBarControl::paint(Bitmap& b) const {
+  scroll_bar_in(b, paint::paint_box(rect()), vertical(), scroll_, colours().background);
+}
 
 // Report view: a header of column buttons, then the rows, cell by cell.
 void ListViewControl::paint(Bitmap& b) const {
   const Rect r = frame_of(b, *this);
   b.fill(r, colour::white);
   const int h = line_height(*this);
-  const int header = h + 6;
+  const int header = columns_.empty() ? 0 : h + 6;
   const bool full_row = (extended_style_ & list_view_style::ex_full_row_select) != 0;
   const bool grid = (extended_style_ & list_view_style::ex_grid_lines) != 0;
-  int x = r.x;
+  // Column edges are summed wide and cut to the picture's margin.
+  const auto edge = [&](long long v) { return static_cast<int>(std::min<long long>(v, r.x + 8192LL)); };
+  long long x = r.x;
   for (const ColumnState& c : columns_) {
-    const Rect head{x, r.y, std::max(c.width, 0), header};
+    const Rect head{edge(x), r.y, edge(x + std::max(c.width, 0)) - edge(x), header};
     b.fill(head, system_colour::button_face);
     paint::raised_edge(b, head);
     paint::text_line(b, {head.x + 6, head.y, std::max(head.width - 8, 0), head.height}, c.title, font(),
@@ -186,19 +192,22 @@ void ListViewControl::paint(Bitmap& b) const {
     const int y = r.y + header + static_cast<int>(i) * h;
     if (y >= r.y + r.height) break;
     const bool chosen = std::binary_search(selected_.begin(), selected_.end(), static_cast<int>(i));
-    int cx = r.x;
+    long long column_x = r.x;
     for (std::size_t k = 0; k < columns_.size(); ++k) {
-      const int w = std::max(columns_[k].width, 0);
+      const int cx = edge(column_x);
+      const int w = edge(column_x + std::max(columns_[k].width, 0)) - cx;
+      column_x += std::max(columns_[k].width, 0);
       const bool lit = chosen && (full_row || k == 0);
       if (lit) b.fill({cx, y, w, h}, colour::highlight);
       const std::string_view cell = k < rows_[i].size() ? std::string_view(rows_[i][k]) : std::string_view();
       paint::text_line(b, {cx + 2, y, std::max(w - 4, 0), h}, cell, font(), lit ? colour::white : colour::black,
                        Align::left);
       if (grid) b.fill({cx + w - 1, y, 1, h}, colour::light);
-      cx += w;
     }
-    if (grid) b.fill({r.x, y + h - 1, cx - r.x, 1}, colour::light);
   }
+  // Grid lines run across the whole list, below the rows too.
+  if (!grid || h <= 0) return;
+  for (int y = r.y + header + h - 1; y < r.y + r.height; y += h) b.fill({r.x, y, r.width, 1}, colour::light);
 }
 
 }  // namespace tarn::platform::headless

@@ -4,6 +4,39 @@
 
 namespace tarn::platform::headless {
 
+namespace {
+// What a user can type into a box whose limit nobody set (EM_LIMITTEXT).
+constexpr std::size_t typing_limit = 32767;
+}  // namespace
+
 bool EditControl::multiline() const { return (style() & edit_style::multiline) != 0; }
+
+// Typed text goes in at the end, where the click into the box left the
+// caret. A Tab or an Enter that the box reports (CONTROLNOTIFY) goes to the
+// window instead; otherwise a multi-line box takes Enter as a new line and
+// Tab as itself, and a single-line box drops both. The window's answer may
+// close it, and the box with it: the typing ends there.
+bool EditControl::type_text(ControlHost& host, std::string_view typed) {
+  const int own_id = id();
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    const char c = typed[i];
+    std::string_view piece = typed.substr(i, 1);
+    if (c == '\t' || c == '\n') {
+      const bool tab = c == '\t';
+      if (tab ? notify_flags().tab : notify_flags().enter) {
+        if (!host.notify(own_id, tab ? notify_code::tab_pressed : notify_code::enter_pressed)) return true;
+        continue;
+      }
+      if (!multiline()) continue;
+      if (!tab) piece = "\r\n";
+    }
+    if (text().size() + piece.size() > typing_limit) continue;  // full: Windows only beeps
+    std::string longer = text();
+    longer += piece;
+    set_text(longer);
+    if (reports_changes() && !host.notify(own_id, notify_code::edit_change)) return true;
+  }
+  return true;
+}
 
 }  // namespace tarn::platform::headless

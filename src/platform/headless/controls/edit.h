@@ -16,6 +16,10 @@ class EditControl : public Control, public platform::Edit {
   bool multiline() const;
   void paint(Bitmap& picture) const override;
 
+  bool type_text(ControlHost& host, std::string_view typed) override;
+  // A plain edit box tells its window of every change it makes (EN_CHANGE).
+  virtual bool reports_changes() const { return true; }
+
  private:
   Margins margins_;
 };

@@ -25,8 +25,8 @@ int ListBoxControl::row_height() const {
 }
 
 bool ListBoxControl::overflows() const {
-  const int inside = rect().height - ((ex_style() & window_ex_style::client_edge) ? 4 : 0) -
-                     ((style() & window_style::border) ? 2 : 0);
+  const long long inside = static_cast<long long>(rect().height) - ((ex_style() & window_ex_style::client_edge) ? 4 : 0) -
+                           ((style() & window_style::border) ? 2 : 0);
   return static_cast<long long>(items_.size()) * row_height() > inside;
 }
 

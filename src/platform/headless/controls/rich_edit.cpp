@@ -16,7 +16,7 @@ std::uint32_t RichEditControl::shown_style() const {
   const FontSpec& f = font() ? *font() : paint::system_font();
   long long lines = 1;
   for (std::size_t at = text().find("\r\n"); at != std::string::npos; at = text().find("\r\n", at + 2)) ++lines;
-  const bool overflows = lines * paint::text_painter().line_height(f) > rect().height - 2;
+  const bool overflows = lines * paint::text_painter().line_height(f) > static_cast<long long>(rect().height) - 2;
   return overflows ? s | (style() & window_style::vscroll) : s;
 }
 

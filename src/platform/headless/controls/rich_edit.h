@@ -17,6 +17,8 @@ class RichEditControl final : public EditControl, public platform::RichEdit {
   std::uint32_t text_colour() override { return text_colour_; }
 
   std::uint32_t face_colour() const override { return background_; }
+  // Its change reports wait for an event mask, which nothing here sets.
+  bool reports_changes() const override { return false; }
   void set_text(const std::string& text) override;
   // Its scroll bars show only while the text overflows.
   std::uint32_t shown_style() const override;

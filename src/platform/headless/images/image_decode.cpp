@@ -82,6 +82,26 @@ bool gif_first_image_complete(Bytes b) {
   return false;
 }
 
+// Whether every Huffman table of the JPEG holds at most the 256 codes a
+// table has room for: the raster decoder trusts the counts and would write
+// past its table. Every table marker in the bytes is looked at, wherever it
+// lies, and a table's counts are read as that decoder reads them, even
+// beyond its segment.
+bool jpeg_tables_fit(Bytes b) {
+  for (std::size_t at = 0; at + 4 <= b.size(); ++at) {
+    if (b[at] != 0xFF || b[at + 1] != 0xC4) continue;
+    const std::size_t length = (std::size_t{b[at + 2]} << 8) | b[at + 3];
+    const std::size_t end = at + 2 + length;
+    for (std::size_t t = at + 4; t < end && t < b.size();) {
+      std::size_t codes = 0;
+      for (std::size_t i = 1; i <= 16 && t + i < b.size(); ++i) codes += b[t + i];
+      if (codes > 256) return false;
+      t += 17 + codes;
+    }
+  }
+  return true;
+}
+
 // Transparent pixels become black in the colour, white in the mask, so that
 // ANDing the mask and ORing the colour leaves the background there.
 void mask_from_alpha(DecodedImage& image) {
@@ -254,6 +274,7 @@ std::optional<DecodedImage> decode_picture(Bytes bytes) {
   }
   const bool gif = starts_with(bytes, "GIF8");
   if (gif && !gif_first_image_complete(bytes)) return std::nullopt;
+  if (starts_with(bytes, "\xFF\xD8\xFF") && !jpeg_tables_fit(bytes)) return std::nullopt;
   const bool transparency = gif || starts_with(bytes, png_signature);
   if (!transparency && !starts_with(bytes, "BM") && !starts_with(bytes, "\xFF\xD8\xFF")) return std::nullopt;
   auto image = decode_raster(bytes, transparency);

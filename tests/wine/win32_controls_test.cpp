@@ -1,0 +1,118 @@
+// What only the real controls show: the fonts and brushes the layer gives
+// them are released when replaced and when the window goes, colour requests
+// are answered with the control's colours, the layer-drawn button greys its
+// caption when disabled, and Tab and Enter typed into a watched control
+// reach the window as notifications.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/win32/win32_layer.h"
+#include "shared/shared_harness.h"
+
+namespace tarn::test {
+namespace {
+
+const std::string win = "WIN 0 0 400 300 WS_CAPTION \"Controls\"\n";
+
+platform::win32::Win32Layer& win32(Session& s) { return static_cast<platform::win32::Win32Layer&>(s.layer); }
+
+HFONT font_of(HWND h) { return reinterpret_cast<HFONT>(SendMessageA(h, WM_GETFONT, 0, 0)); }
+
+TEST(Win32Controls, FontsAreReleasedWhenReplacedAndWhenTheWindowCloses) {
+  Session s;
+  s.start(win + "WCONTROL WEDITBOX 10 10 100 20 FLAT 144\nWAIT");
+  HWND edit = win32(s).native_control(s.machine.script_window.window, 144);
+  ASSERT_TRUE(edit);
+  const HFONT first = font_of(edit);
+  ASSERT_EQ(GetObjectType(first), static_cast<DWORD>(OBJ_FONT));
+  s.run_lines("CONTROLFONT 144 12 700 0 \"Arial\"");
+  const HFONT second = font_of(edit);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(GetObjectType(first), 0u) << "the font replaced is released";
+  LOGFONTA f{};
+  ASSERT_TRUE(GetObjectA(second, sizeof f, &f));
+  EXPECT_STREQ(f.lfFaceName, "Arial");
+  EXPECT_EQ(f.lfCharSet, ANSI_CHARSET);
+  EXPECT_EQ(f.lfQuality, DRAFT_QUALITY);
+  EXPECT_EQ(f.lfHeight, -16) << "12 points at 96 pixels per inch";
+  s.close_by_user();
+  EXPECT_EQ(GetObjectType(second), 0u) << "released with its control";
+}
+
+TEST(Win32Controls, ColourRequestsAreAnsweredWithTheControlsColoursAndBrush) {
+  Session s;
+  s.start(win + "WCONTROL WEDITBOX 10 10 100 20 FLAT 144\nCONTROLCOLOR 144 RGB 255 0 0 0 0 255\nWAIT");
+  HWND parent = win32(s).native_window(s.machine.script_window.window);
+  HWND edit = win32(s).native_control(s.machine.script_window.window, 144);
+  HDC dc = GetDC(edit);
+  const auto ask = [&] {
+    return reinterpret_cast<HBRUSH>(SendMessageA(parent, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
+                                                 reinterpret_cast<LPARAM>(edit)));
+  };
+  const HBRUSH first = ask();
+  EXPECT_EQ(GetTextColor(dc), RGB(255, 0, 0));
+  EXPECT_EQ(GetBkColor(dc), RGB(0, 0, 255));
+  LOGBRUSH b{};
+  ASSERT_TRUE(GetObjectA(first, sizeof b, &b));
+  EXPECT_EQ(b.lbColor, RGB(0, 0, 255));
+  s.run_lines("CONTROLCOLOR 144 RGB 0 0 0 0 255 0");
+  const HBRUSH second = ask();
+  EXPECT_NE(second, first);
+  EXPECT_EQ(GetObjectType(first), 0u) << "the brush replaced is released";
+  ReleaseDC(edit, dc);
+  s.close_by_user();
+}
+
+// The caption's pixels: the colours inside the face that are not the face.
+std::vector<COLORREF> caption_colours(HWND button, COLORREF face) {
+  InvalidateRect(button, nullptr, TRUE);
+  UpdateWindow(button);
+  HDC dc = GetDC(button);
+  RECT r;
+  GetClientRect(button, &r);
+  std::vector<COLORREF> seen;
+  for (int y = 4; y < r.bottom - 4; ++y) {
+    for (int x = 4; x < r.right - 4; ++x) {
+      const COLORREF c = GetPixel(dc, x, y);
+      if (c != face && std::find(seen.begin(), seen.end(), c) == seen.end()) seen.push_back(c);
+    }
+  }
+  ReleaseDC(button, dc);
+  return seen;
+}
+
+TEST(Win32Controls, TheLayerDrawnButtonShowsItsCaptionInItsTextColourAndGreysItWhenDisabled) {
+  Session s;
+  s.start(win + "WCONTROL WBUTTON 10 10 80 30 SYS_TYPE 100\nSETTEXT 100 \"MMMM\"\n"
+                "CONTROLCOLOR 100 RGB 255 255 0 0 0 128\nWAIT");
+  HWND button = win32(s).native_control(s.machine.script_window.window, 100);
+  const COLORREF face = RGB(0, 0, 128);
+  const auto enabled = caption_colours(button, face);
+  EXPECT_NE(std::find(enabled.begin(), enabled.end(), RGB(255, 255, 0)), enabled.end());
+  EnableWindow(button, FALSE);
+  const auto disabled = caption_colours(button, face);
+  EXPECT_EQ(std::find(disabled.begin(), disabled.end(), RGB(255, 255, 0)), disabled.end());
+  EXPECT_NE(std::find(disabled.begin(), disabled.end(), GetSysColor(COLOR_GRAYTEXT)), disabled.end());
+  s.close_by_user();
+}
+
+TEST(Win32Controls, AWatchedControlReportsTabAndEnterInsteadOfTakingThem) {
+  Session s;
+  s.start(win + "WCONTROL WEDITBOX 10 10 100 60 MULTILINE 144\nCONTROLNOTIFY 144 1 0\nWAIT");
+  const auto w = s.machine.script_window.window;
+  HWND edit = win32(s).native_control(w, 144);
+  // The script has no binding: what tells is what the control kept.
+  SendMessageA(edit, WM_CHAR, '\t', 0);
+  SendMessageA(edit, WM_CHAR, 'a', 0);
+  SendMessageA(edit, WM_CHAR, '\r', 0);
+  EXPECT_EQ(s.layer.control_text(w, 144), "a\r\n") << "Tab is reported, Enter reaches the control";
+  s.run_lines("CONTROLNOTIFY 144 0 0");
+  SendMessageA(edit, WM_CHAR, '\t', 0);
+  EXPECT_EQ(s.layer.control_text(w, 144), "a\r\n\t");
+  s.close_by_user();
+}
+
+}  // namespace
+}  // namespace tarn::test
