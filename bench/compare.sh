@@ -69,22 +69,24 @@ mapfile -t t < <(medians startup.json)
 printf '\nstart-up: tarn run %sms, yabasic %sms, tarn / yabasic %s\n' "$(ms "${t[0]}")" "$(ms "${t[1]}")" \
   "$(ratio "${t[0]}" "${t[1]}")"
 
-# The built runner under Wine, per executed line: the loop without its
-# message box (a real one would wait for a click) less a script of one
-# declaration, against the same difference in tarn run.
+# The built runner under Wine, per executed line: the loop, five times as
+# long and without its message box (a real one would wait for a click), less
+# a script of one declaration, against the same difference in tarn run.
+# Wine's start varies by tens of milliseconds, hence the longer loop.
 if [ -z "${NO_WINE:-}" ] && [ -f "$runner" ] && command -v wine >/dev/null; then
-  grep -v MESSAGEBOX loop.rvo >quiet_loop.rvo
+  grep -v MESSAGEBOX loop.rvo | sed 's/^FOR i = 1 TO 250$/FOR i = 1 TO 1250/' >quiet_loop.rvo
+  grep -q '^FOR i = 1 TO 1250$' quiet_loop.rvo
   "$tarn" build quiet_loop.rvo -o quiet_loop.exe --runner "$runner" >/dev/null
   "$tarn" build declaration.rvo -o declaration.exe --runner "$runner" >/dev/null
   # shellcheck source=../scripts/wine_env.sh
   source "$root/scripts/wine_env.sh"
   trap 'wine_env_stop; rm -rf "$work"' EXIT
   wine_env_start own
-  hyperfine -N --warmup 2 --runs "$runs" --export-json wine.json \
+  hyperfine -N --warmup 2 --runs "$((runs * 2))" --export-json wine.json \
     "wine quiet_loop.exe" "wine declaration.exe" "$tarn run quiet_loop.rvo" "$tarn run declaration.rvo" \
     >/dev/null 2>&1
   mapfile -t t < <(medians wine.json)
-  lines=2000754  # what the loop executes beyond the declaration: 250 x (3 + 2 x 4000) and 4 more
+  lines=10003754  # what the loop executes beyond the declaration: 1250 x (3 + 2 x 4000) and 4 more
   per_line() { python3 -c 'import sys; print(f"{(float(sys.argv[1]) - float(sys.argv[2])) / float(sys.argv[3]) * 1e9:.1f}")' "$@"; }
   wine_ns=$(per_line "${t[0]}" "${t[1]}" "$lines")
   tarn_ns=$(per_line "${t[2]}" "${t[3]}" "$lines")

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The main job: set-up, build everything, build the examples hello.rvo and
-# controls.rvo into Windows programs, run each under Wine (on a virtual X
+# The main job: set-up, build everything, build the examples hello.rvo,
+# controls.rvo and drawing.rvo into Windows programs, run each under Wine (on a virtual X
 # display when there is no display), save a picture of its window, close it;
 # then run the same scripts headless with tarn run and save their pictures
-# (and the controls' window state) too.
+# (and the controls' window state) too; the drawing's two pictures are also
+# put side by side.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -61,6 +62,8 @@ picture_under_wine() {
 # hello paints its window #E6F0FA; controls has an OK button with a #005493 face.
 picture_under_wine hello 'Hello, Tarn' '#E6F0FA'
 picture_under_wine controls 'Controls' '#005493'
+# drawing fills its bars #5A8CD2.
+picture_under_wine drawing 'Drawing' '#5A8CD2'
 
 echo "== tarn run examples/hello.rvo --screenshot out/hello-headless.png"
 "$tarn" run examples/hello.rvo --screenshot out/hello-headless.png
@@ -68,3 +71,7 @@ echo "saved out/hello-headless.png"
 echo "== tarn run examples/controls.rvo --screenshot out/controls-headless.png --window-state out/controls-state.json"
 "$tarn" run examples/controls.rvo --screenshot out/controls-headless.png --window-state out/controls-state.json
 echo "saved out/controls-headless.png and out/controls-state.json"
+echo "== tarn run examples/drawing.rvo --screenshot out/drawing-headless.png"
+"$tarn" run examples/drawing.rvo --screenshot out/drawing-headless.png
+convert out/drawing.png out/drawing-headless.png -background white -gravity south +append out/drawing-side-by-side.png
+echo "saved out/drawing-headless.png and out/drawing-side-by-side.png (under Wine, left; headless, right)"

@@ -6,9 +6,9 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev googletest
-  libpng-dev zlib1g-dev libstb-dev
-  g++-mingw-w64-i686
-  wine wine32:i386
+  libpng-dev zlib1g-dev libstb-dev libfreetype-dev libfontconfig-dev fontconfig fonts-dejavu-core
+  g++-mingw-w64-i686 libz-mingw-w64-dev
+  wine wine32:i386 fonts-wine
   xvfb xdotool imagemagick x11-utils
   clang-14 libclang-rt-14-dev
 )

@@ -76,9 +76,21 @@ wine_env_start_server() {
   wine cmd /c exit >/dev/null 2>&1 || true
 }
 
+# Wine's own faces (Debian's fonts-wine: MS Sans Serif, Tahoma, the Marlett
+# of the caption buttons) linked into the prefix's font folder, where this
+# Wine build finds them; it does not look in their own folder.
+wine_env_link_fonts() {
+  local fonts="$WINEPREFIX/drive_c/windows/Fonts" f
+  [ -d /usr/share/wine/fonts ] && [ -d "$fonts" ] || return 0
+  for f in /usr/share/wine/fonts/*; do
+    [ -e "$fonts/$(basename "$f")" ] || ln -s "$f" "$fonts/"
+  done
+}
+
 wine_env_start() {
   wine_env_start_display "${1:-}"
   wine_env_prepare_prefix
+  wine_env_link_fonts
   wine_env_start_server
 }
 

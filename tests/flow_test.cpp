@@ -135,7 +135,15 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"step_truncated_to_zero", "FOR i = 5 TO 1 STEP -0.5",
                    {"[Error] Error(FOR):STEP 0 never reaches the limit!,line: 1"}, 1},
         ScriptCase{"negative_step_from_below", "FOR i = 1 TO 5 STEP -1",
-                   {"[Error] Error(FOR):Negative STEP never reaches the limit!,line: 1"}, 1}),
+                   {"[Error] Error(FOR):Negative STEP never reaches the limit!,line: 1"}, 1},
+        // a line run again reads its names' values and kinds as they are now
+        ScriptCase{"inner_limit_read_at_each_for",
+                   "DEFNUM c\nFOR i = 1 TO 2\nn = i + 1\nFOR j = 1 TO n\nc = c + 1\nNEXT j\nNEXT i\n"
+                   "IF c = 5 THEN " + show("five"),
+                   {"[t] five"}},
+        ScriptCase{"if_sees_its_operand_redeclared",
+                   "FOR i = 1 TO 2\nIF c = 1 THEN " + show("number") + "\nDEFSTR c\nNEXT i",
+                   {"[t] number", "[Error] Error:String Variable Not Found!'1',line: 2"}, 1}),
     case_name<::testing::TestParamInfo<ScriptCase>>);
 
 // depth lines of "FOR vN = 1 TO 1" and the NEXTs closing them.

@@ -57,6 +57,17 @@ class HeadlessDriver final : public LayerDriver {
     return c ? c->pixel(x, y) : 0xFFFFFFFF;
   }
   std::uint32_t shown_pixel(WindowHandle window, int x, int y) override { return pixel(window, x, y); }
+  std::vector<std::uint32_t> bitmap(WindowHandle window, int x, int y, int width, int height) override {
+    std::vector<std::uint32_t> out;
+    for (int row = y; row < y + height; ++row) {
+      for (int col = x; col < x + width; ++col) out.push_back(pixel(window, col, row));
+    }
+    return out;
+  }
+  std::pair<int, int> position(WindowHandle window) override {
+    const auto* w = layer_.window(window);
+    return w ? std::pair{w->canvas.current_x(), w->canvas.current_y()} : std::pair{0, 0};
+  }
   platform::WindowState window_state(WindowHandle window) override { return layer_.window_state(window); }
   // The screenshot's pixel: the window's own picture with its controls over it.
   std::uint32_t control_pixel(WindowHandle window, int id, int x, int y) override {

@@ -260,10 +260,13 @@ void st_next(Machine& m) {
     return fail(m, "Error:Variable not found!");
   }
   OpenLoop* loop = &r.loops[static_cast<std::size_t>(r.for_depth)];
-  if (loop->counter == loop->limit) close_loop(r, *loop);
-  if (r.for_depth <= 0) return;
-  loop = &r.loops[static_cast<std::size_t>(r.for_depth)];
-  if (name != loop->variable || loop->counter > loop->limit) return;
+  if (loop->counter == loop->limit) {
+    close_loop(r, *loop);
+    if (r.for_depth <= 0) return;
+    loop = &r.loops[static_cast<std::size_t>(r.for_depth)];
+    if (name != loop->variable) return;
+  }
+  if (loop->counter > loop->limit) return;
   if (!next_count(loop->counter, loop->step, loop->counter)) return close_loop(r, *loop);
   if (!store_loop_variable(m, *loop, name, loop->counter)) return fail(m, "Error:Variable not found!");
   // The run goes on after the FOR.

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/image_table.h"
 #include "platform/layer_types.h"
@@ -29,12 +31,36 @@ class Canvas {
   virtual void set_font(const FontSpec& font) = 0;
   virtual FontSpec font() = 0;
 
+  // The colour text is drawn in; drawing that names no colour of its own
+  // and no pen (a pixel) takes it too.
+  virtual void set_text_colour(std::uint32_t colour) = 0;
+  virtual std::uint32_t text_colour() = 0;
+
   // A solid pen; a width below 1 is 1.
   virtual void set_pen(std::uint32_t colour, int width) = 0;
   virtual void move_to(int x, int y) = 0;
   // A line from the current position up to, not including, (x, y), which
-  // becomes the current position.
+  // becomes the current position: in the pen, or one pixel wide in the
+  // colour given, the pen staying as it is.
   virtual void line_to(int x, int y) = 0;
+  virtual void line_to(int x, int y, std::uint32_t colour) = 0;
+
+  // The primitives, in GDI's pixels (Rectangle and Ellipse exclude their
+  // right and bottom edges). Coordinates beyond the bitmap cost nothing.
+  virtual void set_pixel(int x, int y, std::uint32_t colour) = 0;
+  // From (x, y) to (x + width, y + height): the outline in the pen, or one
+  // pixel wide in pen_colour, the inside filled when a fill colour is given.
+  virtual void rectangle(int x, int y, int width, int height, std::optional<std::uint32_t> pen_colour,
+                         std::optional<std::uint32_t> fill) = 0;
+  // The outline of the circle in the box (x - radius, y - radius) to
+  // (x + radius, y + radius), in the pen, not filled.
+  virtual void circle(int x, int y, int radius) = 0;
+  // Fills the 4-connected region of the colour that (x, y) has.
+  virtual void flood_fill(int x, int y, std::uint32_t colour) = 0;
+  // Text (bytes of the Windows Western code page) in the font and the text
+  // colour on an opaque box of the text background, its top left corner at
+  // the current position, which moves to the end of the text.
+  virtual void print_text(std::string_view text) = 0;
 
   // The colour of a pixel of the bitmap; 0xFFFFFFFF outside it.
   virtual std::uint32_t pixel(int x, int y) = 0;

@@ -13,8 +13,6 @@
 
 namespace tarn::window {
 
-void st_mainfont(Machine& m) { engine::not_built(m, "MAINFONT"); }
-
 namespace {
 
 using Kind = data::NumberWord::Kind;

@@ -35,8 +35,9 @@ bool matches(const platform::Event& e, const Expected& x) {
   return e.kind == x.kind && (x.id == -1 || id_of(e) == x.id) && (x.code == -1 || e.notify_code == x.code);
 }
 
-// Built by appending: GCC 12 at -O3 warns falsely about "{" + std::string.
-std::string show(int kind, int id, int code, bool optional) {
+// Appended piece by piece: a chain of + starting at a literal meets a false
+// -Wrestrict warning of GCC 12 at -O3.
+std::string shown(long long kind, long long id, long long code, bool optional) {
   std::string s = "{";
   s += std::to_string(kind);
   s += " id ";
@@ -47,9 +48,9 @@ std::string show(int kind, int id, int code, bool optional) {
   return s;
 }
 
-std::string show(const platform::Event& e) { return show(e.kind, id_of(e), e.notify_code, false); }
+std::string show(const platform::Event& e) { return shown(e.kind, id_of(e), e.notify_code, false); }
 
-std::string show(const Expected& x) { return show(x.kind, x.id, x.code, x.optional); }
+std::string show(const Expected& x) { return shown(x.kind, x.id, x.code, x.optional); }
 
 }  // namespace
 
@@ -63,10 +64,7 @@ std::string sequence_difference(const std::vector<platform::Event>& events, cons
     if (i < seen.size() && matches(seen[i], x)) {
       ++i;
     } else if (!x.optional) {
-      std::string difference = "expected " + show(x);
-      difference += i < seen.size() ? ", got " : ", got nothing more";
-      if (i < seen.size()) difference += show(seen[i]);
-      return difference;
+      return "expected " + show(x) + (i < seen.size() ? ", got " + show(seen[i]) : ", got nothing more");
     }
   }
   if (i < seen.size()) return "an event more than expected: " + show(seen[i]);

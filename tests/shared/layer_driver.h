@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/window_layer.h"
@@ -47,6 +48,10 @@ class LayerDriver {
   // A pixel of the window's backing bitmap, and of what the window shows.
   virtual std::uint32_t pixel(platform::WindowHandle window, int x, int y) = 0;
   virtual std::uint32_t shown_pixel(platform::WindowHandle window, int x, int y) = 0;
+  // The part of the backing bitmap from (x, y), width by height, row-major.
+  virtual std::vector<std::uint32_t> bitmap(platform::WindowHandle window, int x, int y, int width, int height) = 0;
+  // The window's current position for drawing and text.
+  virtual std::pair<int, int> position(platform::WindowHandle window) = 0;
   virtual bool has_focus(platform::WindowHandle window, int control_id) = 0;
   virtual std::vector<MenuItemSeen> menu_bar(platform::WindowHandle window) = 0;
   // The window and its controls as the window system holds them.

@@ -68,6 +68,9 @@ TEST_F(MenuTrees, ASecondBarReplacesTheFirstAndDestroysItsDropDowns) {
           "SETMENU bar2\nADDMENUITEM file 7 Late\nADDMENU bar2 1 file &Old\nSETMENU bar2\nWAIT");
   EXPECT_EQ(bar(), (Items{{"&Two", 0, {{"Quit", 6, {}}}}}))
       << "the first bar's drop-down is gone with it; setting the same bar again keeps it";
+  const std::string json = platform::window_state_json(s.driver->window_state(s.machine.script_window.window));
+  EXPECT_NE(json.find(R"("menu": [{"text": "&Two", "items": [{"id": 6, "text": "Quit"}]}],)"), std::string::npos)
+      << json;
 }
 
 TEST_F(MenuTrees, PicksRunTheirBindingsOnlyForBoundIds) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/win32/win32_canvas.h"
 #include "platform/win32/win32_layer.h"
 #include "shared/layer_driver.h"
 #include "win32_window_state.h"
@@ -73,6 +74,42 @@ class Win32Driver final : public LayerDriver {
     const COLORREF c = GetPixel(dc, x, y);
     ReleaseDC(h, dc);
     return c;
+  }
+  // Read back from the backing bitmap itself, as 32-bit rows from the top.
+  std::vector<std::uint32_t> bitmap(WindowHandle window, int x, int y, int width, int height) override {
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), CLR_INVALID);
+    auto* c = static_cast<platform::win32::Win32Canvas*>(layer_.canvas(window));
+    if (!c) return out;
+    HDC dc = c->bitmap_dc();
+    HBITMAP bm = static_cast<HBITMAP>(GetCurrentObject(dc, OBJ_BITMAP));
+    BITMAP info{};
+    GetObjectA(bm, sizeof info, &info);
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = info.bmWidth;
+    bi.bmiHeader.biHeight = -info.bmHeight;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    std::vector<std::uint32_t> all(static_cast<std::size_t>(info.bmWidth) * static_cast<std::size_t>(info.bmHeight));
+    if (!GetDIBits(dc, bm, 0, static_cast<UINT>(info.bmHeight), all.data(), &bi, DIB_RGB_COLORS)) return out;
+    for (int row = 0; row < height; ++row) {
+      for (int col = 0; col < width; ++col) {
+        const int bx = x + col, by = y + row;
+        if (bx < 0 || by < 0 || bx >= info.bmWidth || by >= info.bmHeight) continue;
+        const std::uint32_t p = all[static_cast<std::size_t>(by) * static_cast<std::size_t>(info.bmWidth) +
+                                    static_cast<std::size_t>(bx)];
+        out[static_cast<std::size_t>(row) * static_cast<std::size_t>(width) + static_cast<std::size_t>(col)] =
+            RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+      }
+    }
+    return out;
+  }
+  std::pair<int, int> position(WindowHandle window) override {
+    auto* c = static_cast<platform::win32::Win32Canvas*>(layer_.canvas(window));
+    POINT p{};
+    if (c) GetCurrentPositionEx(c->bitmap_dc(), &p);
+    return {p.x, p.y};
   }
   bool has_focus(WindowHandle window, int control_id) override {
     HWND h = layer_.native_control(window, control_id);

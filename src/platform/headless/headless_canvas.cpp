@@ -1,18 +1,38 @@
-// Drawing of the headless layer: a software raster with GDI's rules.
+// Drawing of the headless layer: the raster with GDI's rules into the bitmap.
 #include "platform/headless/headless_canvas.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "platform/headless/text_render.h"
 
 namespace tarn::platform::headless {
 
+namespace {
+
+// Script coordinates are 32-bit; sums of them are not.
+std::int64_t wide(int v) { return v; }
+
+}  // namespace
+
+const Bitmap& HeadlessCanvas::bitmap() const {
+  if (bitmap_.pixels.empty()) bitmap_ = Bitmap(screen_width, screen_height, colour_);
+  return bitmap_;
+}
+
+Surface HeadlessCanvas::surface() {
+  bitmap();
+  return {bitmap_.pixels.data(), bitmap_.width, bitmap_.height};
+}
+
+// Until something is drawn the colour is all the bitmap would hold.
 void HeadlessCanvas::set_window_colour(std::uint32_t colour) {
   colour_ = colour;
-  std::fill(bitmap_.pixels.begin(), bitmap_.pixels.end(), colour);
+  if (has_bitmap()) std::fill(bitmap_.pixels.begin(), bitmap_.pixels.end(), colour);
 }
 
 std::uint32_t HeadlessCanvas::pixel(int x, int y) {
-  return bitmap_.contains(x, y) ? bitmap_.at(x, y) : 0xFFFFFFFF;
+  if (x < 0 || y < 0 || x >= screen_width || y >= screen_height) return 0xFFFFFFFF;
+  return has_bitmap() ? bitmap_.at(x, y) : colour_;
 }
 
 void HeadlessCanvas::set_pen(std::uint32_t colour, int width) {
@@ -25,90 +45,43 @@ void HeadlessCanvas::move_to(int x, int y) {
   pen_y_ = y;
 }
 
-// A pen wider than one pixel covers a square around each point of the line.
-void HeadlessCanvas::plot(int x, int y) {
-  const int half = (pen_width_ - 1) / 2;
-  for (int py = y - half; py < y - half + pen_width_; ++py) {
-    for (int px = x - half; px < x - half + pen_width_; ++px) bitmap_.set(px, py, pen_colour_);
-  }
-}
-
-namespace {
-
-// Liang-Barsky: the part of the segment inside the rectangle [lo, hi] on both
-// axes, rounded to whole pixels; false when none is.
-bool clip_segment(double& x0, double& y0, double& x1, double& y1, double lo, double hi) {
-  double t0 = 0;
-  double t1 = 1;
-  const double dx = x1 - x0;
-  const double dy = y1 - y0;
-  const double p[] = {-dx, dx, -dy, dy};
-  const double q[] = {x0 - lo, hi - x0, y0 - lo, hi - y0};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-    if (t0 > t1) return false;
-  }
-  const double ax = x0 + t0 * dx;
-  const double ay = y0 + t0 * dy;
-  x1 = std::round(x0 + t1 * dx);
-  y1 = std::round(y0 + t1 * dy);
-  x0 = std::round(ax);
-  y0 = std::round(ay);
-  return true;
-}
-
-}  // namespace
-
-// Bresenham's line from the current position, leaving out the end point as
-// GDI does. A line reaching far beyond the bitmap is first cut to a margin
-// round it, so that no line takes longer than the bitmap's own size.
+// A pen wider than one pixel is drawn as one-pixel lines side by side.
 void HeadlessCanvas::line_to(int x, int y) {
-  std::int64_t x0 = pen_x_;
-  std::int64_t y0 = pen_y_;
-  std::int64_t x1 = x;
-  std::int64_t y1 = y;
-  pen_x_ = x;
-  pen_y_ = y;
-  constexpr std::int64_t margin = 2 * (screen_width + screen_height);
-  const auto far = [](std::int64_t v) { return v < -margin || v > margin; };
-  bool include_end = false;
-  if (far(x0) || far(y0) || far(x1) || far(y1)) {
-    double cx0 = static_cast<double>(x0), cy0 = static_cast<double>(y0);
-    double cx1 = static_cast<double>(x1), cy1 = static_cast<double>(y1);
-    if (!clip_segment(cx0, cy0, cx1, cy1, -static_cast<double>(margin), static_cast<double>(margin))) return;
-    include_end = cx1 != static_cast<double>(x1) || cy1 != static_cast<double>(y1);
-    x0 = static_cast<std::int64_t>(cx0);
-    y0 = static_cast<std::int64_t>(cy0);
-    x1 = static_cast<std::int64_t>(cx1);
-    y1 = static_cast<std::int64_t>(cy1);
-  }
-  const std::int64_t dx = x1 > x0 ? x1 - x0 : x0 - x1;
-  const std::int64_t dy = y1 > y0 ? y0 - y1 : y1 - y0;  // negative
-  const int sx = x0 < x1 ? 1 : -1;
-  const int sy = y0 < y1 ? 1 : -1;
-  std::int64_t error = dx + dy;
-  while (x0 != x1 || y0 != y1) {
-    plot(static_cast<int>(x0), static_cast<int>(y0));
-    const std::int64_t e2 = 2 * error;
-    if (e2 >= dy) {
-      error += dy;
-      x0 += sx;
-    }
-    if (e2 <= dx) {
-      error += dx;
-      y0 += sy;
+  const int half = (pen_width_ - 1) / 2;
+  const Surface s = surface();
+  for (int dy = -half; dy < pen_width_ - half; ++dy) {
+    for (int dx = -half; dx < pen_width_ - half; ++dx) {
+      draw_line(s, wide(pen_x_) + dx, wide(pen_y_) + dy, wide(x) + dx, wide(y) + dy, pen_colour_);
     }
   }
-  if (include_end) plot(static_cast<int>(x1), static_cast<int>(y1));
+  move_to(x, y);
+}
+
+void HeadlessCanvas::line_to(int x, int y, std::uint32_t colour) {
+  draw_line(surface(), pen_x_, pen_y_, x, y, colour);
+  move_to(x, y);
+}
+
+void HeadlessCanvas::set_pixel(int x, int y, std::uint32_t colour) { headless::set_pixel(surface(), x, y, colour); }
+
+void HeadlessCanvas::rectangle(int x, int y, int width, int height, std::optional<std::uint32_t> pen_colour,
+                               std::optional<std::uint32_t> fill) {
+  const std::uint32_t* inside = fill ? &*fill : nullptr;
+  draw_rectangle(surface(), x, y, wide(x) + width, wide(y) + height, pen_colour.value_or(pen_colour_), inside);
+}
+
+void HeadlessCanvas::circle(int x, int y, int radius) {
+  draw_ellipse(surface(), wide(x) - radius, wide(y) - radius, wide(x) + radius, wide(y) + radius, pen_colour_);
+}
+
+void HeadlessCanvas::flood_fill(int x, int y, std::uint32_t colour) { flood_fill_surface(surface(), x, y, colour); }
+
+void HeadlessCanvas::print_text(std::string_view text) {
+  TextPaint paint;
+  paint.colour = text_colour_;
+  paint.background = text_background_;
+  const TextExtent e = TextRenderer::shared().draw(surface(), pen_x_, pen_y_, font_, text, paint);
+  pen_x_ = static_cast<int>(std::clamp<std::int64_t>(wide(pen_x_) + e.width, INT32_MIN, INT32_MAX));
 }
 
 }  // namespace tarn::platform::headless

@@ -26,6 +26,7 @@ std::optional<std::vector<unsigned char>> read_whole(const std::string& path) {
 }  // namespace
 
 void HeadlessCanvas::draw_image(const DecodedImage& image, int x, int y, int width, int height) {
+  bitmap();  // made on first use
   draw_decoded({bitmap_.pixels, bitmap_.width, bitmap_.height}, image, x, y, width, height);
 }
 

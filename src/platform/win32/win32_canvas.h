@@ -30,9 +30,20 @@ class Win32Canvas final : public Canvas {
   void set_font(const FontSpec& font) override;
   FontSpec font() override;
 
+  void set_text_colour(std::uint32_t colour) override;
+  std::uint32_t text_colour() override;
+
   void set_pen(std::uint32_t colour, int width) override;
   void move_to(int x, int y) override;
   void line_to(int x, int y) override;
+  void line_to(int x, int y, std::uint32_t colour) override;
+
+  void set_pixel(int x, int y, std::uint32_t colour) override;
+  void rectangle(int x, int y, int width, int height, std::optional<std::uint32_t> pen_colour,
+                 std::optional<std::uint32_t> fill) override;
+  void circle(int x, int y, int radius) override;
+  void flood_fill(int x, int y, std::uint32_t colour) override;
+  void print_text(std::string_view text) override;
 
   std::uint32_t pixel(int x, int y) override;
 
@@ -40,14 +51,19 @@ class Win32Canvas final : public Canvas {
   void set_window(HWND hwnd) { hwnd_ = hwnd; }
   // WM_PAINT: copies what was invalidated from the bitmap.
   void paint();
+  // The memory DC with the bitmap, made on first use (for the tests' reading back).
+  HDC bitmap_dc();
 
   // Images draw through the system's own calls into the bitmap's DC, then
   // repaint what they touched (win32_images.cpp).
-  HDC image_dc() const { return dc_; }
+  HDC image_dc() { return bitmap_dc(); }
   void image_drawn(const RECT& touched) { invalidate(&touched); }
 
  private:
   void invalidate(const RECT* touched);
+  bool far_line_to(int x, int y, COLORREF colour);
+  // What a primitive touched, from its corners in any order (end included).
+  void touched(long long x0, long long y0, long long x1, long long y1);
 
   HWND hwnd_ = nullptr;
   HDC dc_ = nullptr;
@@ -58,6 +74,9 @@ class Win32Canvas final : public Canvas {
   HPEN pen_ = nullptr;
   HFONT font_ = nullptr;
   COLORREF colour_ = 0;
+  // Invalidated since the last paint: drawing inside it invalidates nothing
+  // more, so that a loop of pixels does not ask for a repaint each.
+  RECT pending_{0, 0, 0, 0};
 };
 
 }  // namespace tarn::platform::win32
