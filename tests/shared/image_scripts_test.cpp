@@ -222,7 +222,7 @@ TEST(ViewerExample, DrawsTheHillsWhereWindowsDraws) {
   };
   EXPECT_EQ(s.driver->menu_bar(w),
             (std::vector<MenuItemSeen>{
-                {"&File", 0, {{"&Actual", 1, {}}, {"&Stretched", 2, {}}, {"&Clear", 3, {}}, {"&About", 4, {}}}}}));
+                {"&File", 0, {{"&Original", 1, {}}, {"&Stretched", 2, {}}, {"&Clear", 3, {}}, {"&About", 4, {}}}}}));
   const int row = (s.layer.client_rect(w).width + 7) / 8;
   const std::vector<std::uint32_t> own = grid();
   pick(2);
@@ -230,7 +230,7 @@ TEST(ViewerExample, DrawsTheHillsWhereWindowsDraws) {
   pick(3);
   const std::vector<std::uint32_t> cleared = grid();
   pick(4);
-  EXPECT_EQ(s.box_lines(), (std::vector<std::string>{"[Picture viewer] A Tarn example: menus and pictures."}));
+  EXPECT_EQ(s.box_lines(), (std::vector<std::string>{"[About] A Tarn example: menus and pictures."}));
   s.close_by_user();
   if (writing_references()) {
     write_reference("viewer_own_size", own, row);

@@ -131,6 +131,20 @@ ControlState control_of(platform::win32::Win32Layer& layer, platform::WindowHand
   return c;
 }
 
+// The bar's entries, drop-downs with their items, as the system holds them.
+std::vector<platform::MenuEntryState> menu_of(HMENU menu) {
+  std::vector<platform::MenuEntryState> entries;
+  const int count = menu ? GetMenuItemCount(menu) : 0;
+  for (int i = 0; i < count; ++i) {
+    char text[256] = {};
+    GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+    HMENU sub = GetSubMenu(menu, i);
+    const int id = sub ? 0 : static_cast<int>(GetMenuItemID(menu, i));
+    entries.push_back({sub != nullptr, id, text, sub ? menu_of(sub) : std::vector<platform::MenuEntryState>{}});
+  }
+  return entries;
+}
+
 }  // namespace
 
 platform::WindowState read_window_state(platform::win32::Win32Layer& layer, platform::WindowHandle window) {
@@ -144,6 +158,7 @@ platform::WindowState read_window_state(platform::win32::Win32Layer& layer, plat
   s.client_height = client.height;
   if (platform::Canvas* canvas = layer.canvas(window)) {
     s.colour = canvas->window_colour();
+    s.text_colour = canvas->text_colour();
     s.text_background = canvas->text_background();
     const platform::FontSpec f = canvas->font();
     if (!f.face.empty()) {
@@ -155,6 +170,7 @@ platform::WindowState read_window_state(platform::win32::Win32Layer& layer, plat
   s.focus = focus == h ? 0 : (focus && GetParent(focus) == h ? GetDlgCtrlID(focus) : -1);
   s.horizontal = scroll_of(h, SB_HORZ);
   s.vertical = scroll_of(h, SB_VERT);
+  s.menu = menu_of(GetMenu(h));
   // Children come in creation order: each new one goes below its siblings.
   for (HWND child = GetWindow(h, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     s.controls.push_back(control_of(layer, window, child));

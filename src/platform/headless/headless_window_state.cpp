@@ -32,6 +32,7 @@ WindowState HeadlessLayer::window_state(WindowHandle handle) {
   s.client_width = w->client_width();
   s.client_height = w->client_height();
   s.colour = w->canvas.window_colour();
+  s.text_colour = w->canvas.text_colour();
   s.text_background = w->canvas.text_background();
   const FontSpec font = w->canvas.font();
   if (!font.face.empty()) s.font = font_state(font);
