@@ -31,6 +31,10 @@ TEST(HeadlessListBox, SortedRowsAsTheWindowSystemOrdersThem) {
                                               {"_x", 0},   {"10", 1},    {"9", 2}};
   for (const auto& [text, row] : adds) EXPECT_EQ(sorted.add_item(text), row) << text;
   EXPECT_EQ(sorted.items(), (std::vector<std::string>{"_x", "10", "9", "alpha", "Alpha", "beta", "Gamma"}));
+  ListBoxControl words(spec(ControlClass::list_box, 0x50A00142));
+  for (const char* t : {"a-b", "Apple", "ab", "apple", "a b", "!x"}) words.add_item(t);
+  EXPECT_EQ(words.items(), (std::vector<std::string>{"!x", "a b", "ab", "a-b", "apple", "Apple"}))
+      << "hyphens count after the letters, lower case before upper case";
 
   ListBoxControl plain(spec(ControlClass::list_box, 0x50B00141));
   plain.add_item("b");
@@ -62,7 +66,7 @@ TEST(HeadlessScrollBar, ThePositionStaysInsideTheRange) {
   bar.set_position(25);
   EXPECT_EQ(bar.scroll().position, 20);
   bar.set_range(30, 5);
-  EXPECT_EQ(bar.scroll(), (ScrollState{10, 20, 20})) << "a range the wrong way round is refused";
+  EXPECT_EQ(bar.scroll(), (ScrollState{0, 0, 0})) << "a range the wrong way round is the empty one, as under Wine";
   bar.set_range(-2147483647 - 1, 2147483647);
   bar.set_position(-2147483647 - 1);
   EXPECT_EQ(bar.scroll().position, -2147483647 - 1);

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/layer_types.h"
 
@@ -36,6 +38,8 @@ class Button {
   // 0 unchecked, 1 checked, 2 indeterminate (check_state in win32_values.h);
   // a push button is unchecked.
   virtual int check_state() = 0;
+  // BM_SETCHECK: what a click on a check box or radio button leaves.
+  virtual void set_check_state(int state) = 0;
 };
 
 // EDIT, and RICHEDIT, which takes the edit messages too.
@@ -50,6 +54,11 @@ class Edit {
   // The blank room inside the control's left and right edges, in pixels.
   virtual void set_margins(int left, int right) = 0;
   virtual Margins margins() = 0;
+  // EM_GETLINECOUNT: an empty control has one line.
+  virtual int line_count() = 0;
+  // EM_GETLINE: the line as the control delivers it, at most max_length
+  // characters; empty text past the last line.
+  virtual std::string line(int index, int max_length) = 0;
 };
 
 // RICHEDIT (riched32): the colours are its own, not the parent's to give.
@@ -65,31 +74,91 @@ class RichEdit {
   virtual std::uint32_t text_colour() = 0;
 };
 
-// LISTBOX.
-class ListBox {
+// The texts and the selection of a list box or a combo box's list.
+class ItemList {
  public:
-  virtual ~ListBox() = default;
+  virtual ~ItemList() = default;
+  // LB_ADDSTRING, CB_ADDSTRING: at the end, or in its place in a sorted
+  // list; the index it went to, list_error when it could not go in.
+  virtual int add_item(std::string_view text) = 0;
+  virtual int item_count() = 0;
+  // LB_GETTEXT, CB_GETLBTEXT: empty text for an index outside the list.
+  virtual std::string item_text(int index) = 0;
+  // LB_GETCURSEL, CB_GETCURSEL: list_error while nothing is selected.
+  virtual int selected() = 0;
+  // LB_SETCURSEL, CB_SETCURSEL: an index outside the list selects nothing.
+  virtual void select(int index) = 0;
 };
+
+// LISTBOX.
+class ListBox : public ItemList {};
 
 // COMBOBOX.
-class ComboBox {
- public:
-  virtual ~ComboBox() = default;
-};
+class ComboBox : public ItemList {};
 
-// SCROLLBAR (a control; the window's own bars are the window's).
+// A SCROLLBAR control, or one of a window's own bars.
 class ScrollBar {
  public:
   virtual ~ScrollBar() = default;
+  struct Range {
+    int min = 0;
+    int max = 0;
+    bool operator==(const Range&) const = default;
+  };
+  // SetScrollRange, redrawn. A range the system refuses (minimum above
+  // maximum) becomes 0 to 0; the position is pulled into the new range.
+  virtual void set_range(int min, int max) = 0;
+  virtual Range range() = 0;
+  // SetScrollPos, redrawn, held inside the range.
+  virtual void set_position(int position) = 0;
+  virtual int position() = 0;
+  // GetScrollInfo's nTrackPos: where the user drags the thumb while a drag
+  // lasts, the position otherwise.
+  virtual int track_position() = 0;
 };
 
-// SysListView32 in report view.
+// A window's own bars (SB_HORZ, SB_VERT).
+enum class Bar { horizontal, vertical };
+
+// SysListView32 in report view. Rows and columns count from 0; a cell is a
+// row's sub-item, sub-item 0 being the row's own text.
 class ListView {
  public:
   virtual ~ListView() = default;
   // LVM_SETEXTENDEDLISTVIEWSTYLE with mask 0: the extended styles, whole.
   virtual void set_extended_style(std::uint32_t style) = 0;
   virtual std::uint32_t extended_style() = 0;
+  struct Column {
+    std::string title;
+    int width = 0;
+    bool operator==(const Column&) const = default;
+  };
+  // LVM_GETSTRINGWIDTH: the text's width in the list view's font.
+  virtual int string_width(std::string_view text) = 0;
+  // LVM_INSERTCOLUMN, left-aligned, as wide as the title and "XX" in the
+  // list view's font; an index past the last column appends it, a negative
+  // one inserts nothing. The cells from that column on move right.
+  virtual void insert_column(int index, std::string_view title) = 0;
+  virtual int column_count() = 0;
+  // An index outside the columns gives an empty column.
+  virtual Column column(int index) = 0;
+  // LVM_SETCOLUMNWIDTH, in pixels. -2 fits the column to its title and
+  // cells (the last column then fills the view), another negative width to
+  // its cells.
+  virtual void set_column_width(int index, int width) = 0;
+  // LVM_INSERTITEM: a row with its text at the index (past the last row:
+  // appended); the rows from there move down with their cells and states.
+  // The row it became, -1 for a negative index.
+  virtual int insert_row(int index, std::string_view text) = 0;
+  virtual int row_count() = 0;
+  // LVM_SETITEMTEXT, LVM_GETITEMTEXT. Only a row that is there, in column 0
+  // or a column that is there, takes a text; false otherwise.
+  virtual bool set_cell(int row, int column, std::string_view text) = 0;
+  virtual std::string cell(int row, int column) = 0;
+  // LVM_GETITEMSTATE with LVIS_SELECTED.
+  virtual bool row_selected(int row) = 0;
+  // Exactly these rows become selected, as the user selects them.
+  virtual void select_rows(const std::vector<int>& rows) = 0;
 };
 
 // ShowWindow commands the core names.
@@ -155,6 +224,8 @@ class Controls {
   virtual ComboBox* combo_box(WindowHandle window, int id) = 0;
   virtual ScrollBar* scroll_bar(WindowHandle window, int id) = 0;
   virtual ListView* list_view(WindowHandle window, int id) = 0;
+  // A window's own bar; null for a window that is not open.
+  virtual ScrollBar* window_scroll_bar(WindowHandle window, Bar bar) = 0;
 };
 
 }  // namespace tarn::platform

@@ -3,6 +3,7 @@
 // messages and word rules, and the pixels they leave in the backing bitmap.
 #include <gtest/gtest.h>
 
+#include "platform/window_state.h"
 #include "shared_harness.h"
 
 namespace tarn::test {
@@ -182,14 +183,18 @@ TEST(Drawing, PrintMovesThePositionToTheEndOfTheText) {
   s.close_by_user();
 }
 
-TEST(Drawing, MainfontSetsTheFontOfLaterText) {
+TEST(Drawing, MainfontAndColoursAreTheWindowsState) {
   Session s;
-  s.start(win + "MAINFONT 12 700 <ITALIC> \"Courier New\"\nWAIT");
-  const platform::FontSpec f = s.layer.canvas(s.machine.script_window.window)->font();
-  EXPECT_EQ(f.face, "Courier New");
-  EXPECT_EQ(f.points, 12);
-  EXPECT_EQ(f.weight, 700);
-  EXPECT_TRUE(f.style & platform::font_style::italic);
+  s.start(win + "MAINFONT 12 700 <ITALIC> \"Courier New\"\nFRONTCOLOR 1 2 3\nBACKCOLOR 4 5 6\nWAIT");
+  const platform::WindowState state = s.driver->window_state(s.machine.script_window.window);
+  ASSERT_TRUE(state.font.has_value());
+  EXPECT_EQ(state.font->face, "Courier New");
+  EXPECT_EQ(state.font->points, 12);
+  EXPECT_EQ(state.font->weight, 700);
+  EXPECT_TRUE(state.font->italic);
+  EXPECT_FALSE(state.font->underline);
+  EXPECT_EQ(state.text_colour, 0x030201u);
+  EXPECT_EQ(state.text_background, 0x060504u);
   s.close_by_user();
 }
 

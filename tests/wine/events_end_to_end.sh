@@ -40,6 +40,12 @@ echo "== a key bound by SUBKEYDOWN, the focus back on the window after the click
 xdotool key F5
 expect_box Key "F5 pressed"
 
+echo "== Enter typed into an edit box whose Enter report is on (CONTROLNOTIFY)"
+xdotool mousemove 0 0 mousemove --sync $((client_x + 60)) $((client_y + 60)) click 1
+xdotool type abc
+xdotool key Return
+expect_box Enter "typed"
+
 echo "== the left button over the window"
 xdotool mousemove 0 0 mousemove --sync $((client_x + 200)) $((client_y + 120)) click 1
 expect_box Mouse "left button up"

@@ -158,6 +158,7 @@ platform::WindowState read_window_state(platform::win32::Win32Layer& layer, plat
   s.client_height = client.height;
   if (platform::Canvas* canvas = layer.canvas(window)) {
     s.colour = canvas->window_colour();
+    s.text_colour = canvas->text_colour();
     s.text_background = canvas->text_background();
     const platform::FontSpec f = canvas->font();
     if (!f.face.empty()) {

@@ -120,4 +120,10 @@ NotifyFlags HeadlessLayer::control_notify(WindowHandle window, int id) {
   return c ? c->notify_flags() : NotifyFlags{};
 }
 
+platform::ScrollBar* HeadlessLayer::window_scroll_bar(WindowHandle window, Bar bar) {
+  HeadlessWindow* w = find(window);
+  if (!w) return nullptr;
+  return bar == Bar::horizontal ? &w->horizontal_bar : &w->vertical_bar;
+}
+
 }  // namespace tarn::platform::headless

@@ -89,7 +89,13 @@ void HeadlessLayer::deliver_input(const ScriptedInput& input) {
         if (!c || !c->as_scroll_bar()) return skip(input, "there is no scroll bar " + std::to_string(input.event.control_id));
         // The scroll bar reports where its thumb is dragged to; moving it is
         // the window's business, as with a real one.
-        if (input.event.code == scroll_code::thumb_track) c->track_to(input.event.track_position);
+        if (input.event.code == scroll_code::thumb_track) {
+          c->track_to(input.event.track_position);
+          deliver(to, input.event);
+          // The drag ends with the event; the control may be gone by then.
+          if (Control* after = find_control(to, input.event.control_id)) after->end_track();
+          return;
+        }
       }
       return deliver(to, input.event);
     case Type::size: {

@@ -17,6 +17,7 @@
 #include "platform/file_table.h"
 #include "platform/headless/bitmap.h"
 #include "platform/headless/controls/control.h"
+#include "platform/headless/controls/scroll_range.h"
 #include "platform/headless/headless_canvas.h"
 #include "platform/headless/images/image_decode.h"
 #include "platform/headless/menu_model.h"
@@ -47,6 +48,9 @@ struct HeadlessWindow {
   std::vector<std::unique_ptr<Control>> controls;  // in creation order
   MenuHandle menu = no_menu;
   std::map<int, int> timers;  // id -> interval
+  // The window's own bars; open_window gives them their first range.
+  ScrollRange horizontal_bar{{0, 0}};
+  ScrollRange vertical_bar{{0, 0}};
 
   std::uint32_t style() const { return style_of_flags(spec.flags); }
   int frame() const;
@@ -148,6 +152,7 @@ class HeadlessLayer final : public WindowLayer {
   platform::ComboBox* combo_box(WindowHandle window, int id) override;
   platform::ScrollBar* scroll_bar(WindowHandle window, int id) override;
   platform::ListView* list_view(WindowHandle window, int id) override;
+  platform::ScrollBar* window_scroll_bar(WindowHandle window, Bar bar) override;
 
   // Menus (headless_menus.cpp).
   MenuHandle create_menu() override;

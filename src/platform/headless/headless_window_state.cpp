@@ -10,6 +10,12 @@ FontState font_state(const FontSpec& f) {
   return {f.face, f.points, f.weight, (f.style & font_style::italic) != 0, (f.style & font_style::underline) != 0};
 }
 
+// A window's own bar as the window system reports it once it keeps one.
+ScrollState bar_state(ScrollRange& bar) {
+  const ScrollBar::Range r = bar.range();
+  return {r.min, r.max, bar.position()};
+}
+
 }  // namespace
 
 std::vector<MenuEntryState> HeadlessLayer::menu_state(MenuHandle handle) const {
@@ -32,12 +38,15 @@ WindowState HeadlessLayer::window_state(WindowHandle handle) {
   s.client_width = w->client_width();
   s.client_height = w->client_height();
   s.colour = w->canvas.window_colour();
+  s.text_colour = w->canvas.text_colour();
   s.text_background = w->canvas.text_background();
   const FontSpec font = w->canvas.font();
   if (!font.face.empty()) s.font = font_state(font);
   s.focus = focus_window_ == handle ? focus_control_ : -1;
   if (auto t = w->timers.find(1); t != w->timers.end()) s.timer = {true, t->second};
   s.menu = menu_state(w->menu);
+  if (w->horizontal_bar.kept()) s.horizontal = bar_state(w->horizontal_bar);
+  if (w->vertical_bar.kept()) s.vertical = bar_state(w->vertical_bar);
   for (const auto& c : w->controls) {
     ControlState cs;
     c->describe(cs);

@@ -38,6 +38,11 @@ WindowHandle HeadlessLayer::open_window(const WindowSpec& spec, Handler handler)
   HeadlessWindow& w = windows_[handle];
   w.spec = spec;
   w.handler = std::move(handler);
+  // A window with a scroll-bar style has both bars ranged 0 to 100.
+  if (w.style() & (window_style::hscroll | window_style::vscroll)) {
+    w.horizontal_bar.set_range(0, 100);
+    w.vertical_bar.set_range(0, 100);
+  }
   Event create;
   create.kind = event_kind::create;
   deliver(handle, create);

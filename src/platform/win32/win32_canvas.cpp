@@ -69,16 +69,19 @@ Win32Canvas::Win32Canvas() {
   SetTextAlign(dc_, TA_UPDATECP);
   MoveToEx(dc_, 0, 0, nullptr);
   colour_ = GetSysColor(COLOR_WINDOW);
+  // Asked once: under Wine each question of the metrics costs some 50 us.
+  screen_width_ = GetSystemMetrics(SM_CXSCREEN);
+  screen_height_ = GetSystemMetrics(SM_CYSCREEN);
 }
 
 HDC Win32Canvas::bitmap_dc() {
   if (bitmap_) return dc_;
   HDC screen = GetDC(nullptr);
-  bitmap_ = CreateCompatibleBitmap(screen, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+  bitmap_ = CreateCompatibleBitmap(screen, screen_width_, screen_height_);
   ReleaseDC(nullptr, screen);
   first_bitmap_ = SelectObject(dc_, bitmap_);
   HBRUSH brush = CreateSolidBrush(colour_);
-  const RECT all{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  const RECT all{0, 0, screen_width_, screen_height_};
   FillRect(dc_, &all, brush);
   DeleteObject(brush);
   return dc_;
@@ -99,13 +102,13 @@ Win32Canvas::~Win32Canvas() {
 void Win32Canvas::invalidate(const RECT* touched) {
   if (!hwnd_) return;
   if (!touched) {
-    pending_ = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    pending_ = {0, 0, screen_width_, screen_height_};
     InvalidateRect(hwnd_, nullptr, FALSE);
     return;
   }
   RECT r{std::max<LONG>(touched->left, 0), std::max<LONG>(touched->top, 0),
-         std::min<LONG>(touched->right, GetSystemMetrics(SM_CXSCREEN)),
-         std::min<LONG>(touched->bottom, GetSystemMetrics(SM_CYSCREEN))};
+         std::min<LONG>(touched->right, screen_width_),
+         std::min<LONG>(touched->bottom, screen_height_)};
   if (r.left >= r.right || r.top >= r.bottom) return;
   if (r.left >= pending_.left && r.top >= pending_.top && r.right <= pending_.right && r.bottom <= pending_.bottom) {
     return;
@@ -139,8 +142,8 @@ void Win32Canvas::paint() {
     DeleteObject(brush);
   }
   // A client area larger than the screen shows the window colour beyond it.
-  const int sw = GetSystemMetrics(SM_CXSCREEN);
-  const int sh = GetSystemMetrics(SM_CYSCREEN);
+  const int sw = screen_width_;
+  const int sh = screen_height_;
   if (r.right > sw || r.bottom > sh) {
     HBRUSH brush = CreateSolidBrush(colour_);
     const RECT right{std::max<LONG>(r.left, sw), r.top, r.right, r.bottom};
@@ -157,7 +160,7 @@ void Win32Canvas::set_window_colour(std::uint32_t colour) {
   colour_ = colour;
   if (bitmap_) {
     HBRUSH brush = CreateSolidBrush(colour);
-    const RECT all{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    const RECT all{0, 0, screen_width_, screen_height_};
     FillRect(dc_, &all, brush);
     DeleteObject(brush);
   }
@@ -199,7 +202,7 @@ bool Win32Canvas::far_line_to(int x, int y, COLORREF colour) {
   GetCurrentPositionEx(dc_, &from);
   if (!is_far_line(from.x, from.y, x, y)) return false;
   HDC dc = bitmap_dc();
-  line_pixels(from.x, from.y, x, y, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+  line_pixels(from.x, from.y, x, y, screen_width_, screen_height_,
               [&](int px, int py) { SetPixelV(dc, px, py, colour); });
   MoveToEx(dc, x, y, nullptr);
   invalidate(nullptr);
@@ -235,7 +238,7 @@ void Win32Canvas::line_to(int x, int y, std::uint32_t colour) {
 }
 
 void Win32Canvas::set_pixel(int x, int y, std::uint32_t colour) {
-  if (x < 0 || y < 0 || x >= GetSystemMetrics(SM_CXSCREEN) || y >= GetSystemMetrics(SM_CYSCREEN)) return;
+  if (x < 0 || y < 0 || x >= screen_width_ || y >= screen_height_) return;
   SetPixelV(bitmap_dc(), x, y, colour);
   touched(x, y, x, y);
 }
@@ -244,7 +247,7 @@ void Win32Canvas::rectangle(int x, int y, int width, int height, std::optional<s
                             std::optional<std::uint32_t> fill) {
   // Edges beyond the bitmap are moved to just outside it, which changes no
   // pixel and keeps GDI's arithmetic in range.
-  const long long w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+  const long long w = screen_width_, h = screen_height_;
   const long long right = std::clamp(static_cast<long long>(x) + width, -2LL, w + 2);
   const long long bottom = std::clamp(static_cast<long long>(y) + height, -2LL, h + 2);
   x = static_cast<int>(std::clamp(static_cast<long long>(x), -2LL, w + 2));
@@ -272,7 +275,7 @@ void Win32Canvas::circle(int x, int y, int radius) {
   if (is_large_ellipse(left, top, right, bottom)) {
     LOGPEN pen{};
     GetObjectA(GetCurrentObject(dc, OBJ_PEN), sizeof pen, &pen);
-    large_ellipse(left, top, right, bottom, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+    large_ellipse(left, top, right, bottom, screen_width_, screen_height_,
                   [&](int px, int py) { SetPixelV(dc, px, py, pen.lopnColor); });
     invalidate(nullptr);
     return;
@@ -314,7 +317,7 @@ void Win32Canvas::print_text(std::string_view text) {
 
 std::uint32_t Win32Canvas::pixel(int x, int y) {
   if (!bitmap_) {
-    const bool inside = x >= 0 && y >= 0 && x < GetSystemMetrics(SM_CXSCREEN) && y < GetSystemMetrics(SM_CYSCREEN);
+    const bool inside = x >= 0 && y >= 0 && x < screen_width_ && y < screen_height_;
     return inside ? colour_ : 0xFFFFFFFF;
   }
   return GetPixel(dc_, x, y);

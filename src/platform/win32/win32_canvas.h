@@ -74,6 +74,8 @@ class Win32Canvas final : public Canvas {
   HPEN pen_ = nullptr;
   HFONT font_ = nullptr;
   COLORREF colour_ = 0;
+  int screen_width_ = 0;
+  int screen_height_ = 0;
   // Invalidated since the last paint: drawing inside it invalidates nothing
   // more, so that a loop of pixels does not ask for a repaint each.
   RECT pending_{0, 0, 0, 0};

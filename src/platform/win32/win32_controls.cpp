@@ -10,6 +10,7 @@
 #include "platform/win32/win32_control_records.h"
 #include "platform/win32/win32_drawn_button.h"
 #include "platform/win32/win32_layer.h"
+#include "platform/win32/win32_list_controls.h"
 
 namespace tarn::platform::win32 {
 
@@ -68,6 +69,12 @@ std::unique_ptr<Win32Control> make_control_record(HWND hwnd, ControlClass kind) 
 }
 
 int Win32Button::check_state() { return static_cast<int>(SendMessageA(hwnd(), BM_GETCHECK, 0, 0)); }
+
+void Win32Button::set_check_state(int state) { SendMessageA(hwnd(), BM_SETCHECK, static_cast<WPARAM>(state), 0); }
+
+int Win32Edit::line_count() { return edit_line_count(hwnd()); }
+
+std::string Win32Edit::line(int index, int max_length) { return edit_line(hwnd(), index, max_length); }
 
 void Win32Edit::set_margins(int left, int right) {
   SendMessageA(hwnd(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELONG(left, right));
@@ -299,6 +306,14 @@ bool Win32Layer::draw_control(Window& w, const DRAWITEMSTRUCT& item) {
   if (it == w.controls.end() || it->second->hwnd() != item.hwndItem) return false;
   paint_drawn_button(item, it->second->colours().text, it->second->colours().background);
   return true;
+}
+
+platform::ScrollBar* Win32Layer::window_scroll_bar(WindowHandle window, Bar bar) {
+  Window* w = find(window);
+  if (!w) return nullptr;
+  const int which = bar == Bar::horizontal ? 0 : 1;
+  if (!w->bars[which]) w->bars[which] = std::make_unique<Win32Bar>(w->hwnd, which == 0 ? SB_HORZ : SB_VERT);
+  return w->bars[which].get();
 }
 
 }  // namespace tarn::platform::win32

@@ -62,6 +62,7 @@ class Win32Button final : public Win32Control, public platform::Button {
   using Win32Control::Win32Control;
   platform::Button* as_button() override { return this; }
   int check_state() override;
+  void set_check_state(int state) override;
 };
 
 class Win32Edit : public Win32Control, public platform::Edit {
@@ -70,6 +71,8 @@ class Win32Edit : public Win32Control, public platform::Edit {
   platform::Edit* as_edit() override { return this; }
   void set_margins(int left, int right) override;
   Margins margins() override;
+  int line_count() override;
+  std::string line(int index, int max_length) override;
 };
 
 class Win32RichEdit final : public Win32Edit, public platform::RichEdit {
@@ -92,30 +95,7 @@ class Win32RichEdit final : public Win32Edit, public platform::RichEdit {
   Margins margins_;
 };
 
-class Win32ListBox final : public Win32Control, public platform::ListBox {
- public:
-  using Win32Control::Win32Control;
-  platform::ListBox* as_list_box() override { return this; }
-};
-
-class Win32ComboBox final : public Win32Control, public platform::ComboBox {
- public:
-  using Win32Control::Win32Control;
-  platform::ComboBox* as_combo_box() override { return this; }
-};
-
-class Win32ScrollBar final : public Win32Control, public platform::ScrollBar {
- public:
-  using Win32Control::Win32Control;
-  platform::ScrollBar* as_scroll_bar() override { return this; }
-};
-
-class Win32ListView final : public Win32Control, public platform::ListView {
- public:
-  using Win32Control::Win32Control;
-  platform::ListView* as_list_view() override { return this; }
-  void set_extended_style(std::uint32_t style) override;
-  std::uint32_t extended_style() override;
-};
+// The list box, combo box, scroll bar and list view objects are in
+// win32_list_controls.h.
 
 }  // namespace tarn::platform::win32

@@ -109,6 +109,7 @@ class Win32Layer final : public WindowLayer {
   platform::ComboBox* combo_box(WindowHandle window, int id) override;
   platform::ScrollBar* scroll_bar(WindowHandle window, int id) override;
   platform::ListView* list_view(WindowHandle window, int id) override;
+  platform::ScrollBar* window_scroll_bar(WindowHandle window, Bar bar) override;
 
   // Menus (win32_menus.cpp).
   MenuHandle create_menu() override;
@@ -154,6 +155,8 @@ class Win32Layer final : public WindowLayer {
     Handler handler;
     std::unique_ptr<Win32Canvas> canvas;
     std::map<int, std::unique_ptr<Win32Control>> controls;
+    // The window's own bars, made when first asked for.
+    std::unique_ptr<platform::ScrollBar> bars[2];
   };
 
   static LRESULT CALLBACK window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);

@@ -31,6 +31,11 @@ bool ButtonControl::click_and_tell(ControlHost& host) {
 
 void ButtonControl::click(ControlHost& host) { click_and_tell(host); }
 
+void ButtonControl::set_check_state(int state) {
+  const int most = (is_check_box() || is_radio_button()) ? check_state::checked : check_state::unchecked;
+  check_ = state < check_state::unchecked ? check_state::unchecked : state > most ? most : state;
+}
+
 // Buttons that the layer draws, and radio buttons, report the second click
 // of a double click as a double click; the others take it as one more click.
 void ButtonControl::double_click(ControlHost& host, std::optional<int>) {

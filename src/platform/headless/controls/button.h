@@ -11,7 +11,8 @@ class ButtonControl final : public Control, public platform::Button {
   platform::Button* as_button() override { return this; }
 
   int check_state() override { return check_; }
-  void set_check_state(int state) { check_ = state; }
+  // As BM_SETCHECK: a push button stays unchecked.
+  void set_check_state(int state) override;
   bool is_check_box() const;
   bool is_radio_button() const;
 

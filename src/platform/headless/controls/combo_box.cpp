@@ -6,9 +6,13 @@
 namespace tarn::platform::headless {
 
 // Rows go to the end: none of the table's combo boxes sorts.
-int ComboBoxControl::add_item(const std::string& text) {
-  items_.push_back(text);
+int ComboBoxControl::add_item(std::string_view text) {
+  items_.emplace_back(text);
   return static_cast<int>(items_.size()) - 1;
+}
+
+std::string ComboBoxControl::item_text(int index) {
+  return index >= 0 && index < item_count() ? items_[static_cast<std::size_t>(index)] : std::string();
 }
 
 bool ComboBoxControl::drop_list() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/headless/controls/control.h"
@@ -13,11 +14,16 @@ class ComboBoxControl final : public Control, public platform::ComboBox {
   using Control::Control;
   platform::ComboBox* as_combo_box() override { return this; }
 
-  int add_item(const std::string& text);
+  int add_item(std::string_view text) override;
   const std::vector<std::string>& items() const { return items_; }
   int selected() const { return selected_; }
   // The field shows the selected row (a drop-down list's only text).
   void set_selected(int row);
+
+  int item_count() override { return static_cast<int>(items_.size()); }
+  std::string item_text(int index) override;
+  int selected() override { return selected_; }
+  void select(int index) override { set_selected(index); }
   bool drop_list() const;
   // A drop-down list has no text of its own: setting one is refused, as the
   // window system refuses it; its field shows the selected row.

@@ -97,6 +97,8 @@ class Control {
   virtual bool lets_mouse_through() const { return false; }
   // A scroll bar's thumb dragged to a position (its track position).
   virtual void track_to(int position) { (void)position; }
+  // The drag is over: the thumb's track position is its position again.
+  virtual void end_track() {}
   // The user types text into it (after a click); false when the class takes
   // no typing.
   virtual bool type_text(ControlHost&, std::string_view) { return false; }

@@ -1,5 +1,7 @@
 #include "platform/headless/controls/control_paint.h"
 
+#include "platform/headless/text_render.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -96,35 +98,29 @@ void radio(Bitmap& b, const Rect& box, bool checked) {
 
 namespace {
 
-// Each character a block of the font's height: text stays in its place and
-// size without a font renderer.
-class BlockPainter final : public TextPainter {
+// Texts in their fonts through the layer's font renderer, which measures
+// them as Windows does; drawn transparent over the control's face.
+class RenderedPainter final : public TextPainter {
  public:
   int width(std::string_view text, const FontSpec& font) override {
-    return static_cast<int>(text.size()) * advance(font);
+    return TextRenderer::shared().measure(font, text).width;
   }
-  int line_height(const FontSpec& font) override { return std::max(font.points * 96 / 72 + 2, 1); }
+  int line_height(const FontSpec& font) override {
+    return std::max(TextRenderer::shared().measure(font, "").height, 1);
+  }
   void draw(Bitmap& b, const Rect& clip, int x, int y, std::string_view text, const FontSpec& font,
             std::uint32_t c) override {
-    const int a = advance(font);
-    const int h = line_height(font) - 4;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == ' ') continue;
-      const int left = x + static_cast<int>(i) * a;
-      for (int py = y + 2; py < y + 2 + h; ++py) {
-        for (int px = left; px < left + a - 1; ++px) {
-          if (px >= clip.x && py >= clip.y && px < clip.x + clip.width && py < clip.y + clip.height) b.set(px, py, c);
-        }
-      }
-    }
+    if (text.empty() || clip.width <= 0 || clip.height <= 0) return;
+    TextPaint paint;
+    paint.colour = c;
+    paint.opaque = false;
+    paint.clip = {std::max(clip.x, 0), std::max(clip.y, 0), clip.x + clip.width, clip.y + clip.height};
+    TextRenderer::shared().draw(Surface{b.pixels.data(), b.width, b.height}, x, y, font, text, paint);
   }
-
- private:
-  static int advance(const FontSpec& font) { return std::max(font.points * 96 / 72 / 2 + 1, 2); }
 };
 
-BlockPainter block_painter;
-TextPainter* current_painter = &block_painter;
+RenderedPainter rendered_painter;
+TextPainter* current_painter = &rendered_painter;
 
 std::string_view line_at(std::string_view text, std::size_t& from) {
   const std::size_t end = text.find("\r\n", from);
@@ -135,7 +131,7 @@ std::string_view line_at(std::string_view text, std::size_t& from) {
 
 }  // namespace
 
-void set_text_painter(TextPainter* painter) { current_painter = painter ? painter : &block_painter; }
+void set_text_painter(TextPainter* painter) { current_painter = painter ? painter : &rendered_painter; }
 TextPainter& text_painter() { return *current_painter; }
 
 const FontSpec& system_font() {

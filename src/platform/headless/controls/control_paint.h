@@ -49,9 +49,8 @@ void check_mark(Bitmap& b, const Rect& box, std::uint32_t c);
 // A round radio button of 12 pixels, with its dot when checked.
 void radio(Bitmap& b, const Rect& box, bool checked);
 
-// Text in a font. The layer draws text through one painter; until a font
-// renderer is set, a plain one marks each character with a small block so
-// that texts still show where they are.
+// Text in a font. The controls draw text through one painter, by default
+// the layer's font renderer; a test may set another.
 class TextPainter {
  public:
   virtual ~TextPainter() = default;

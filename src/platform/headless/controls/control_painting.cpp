@@ -52,8 +52,8 @@ void scroll_bar_in(Bitmap& b, const Rect& r, bool vertical, const ScrollState& s
 // the scroll bars it shows. Returns the client rectangle inside them.
 Rect frame_of(Bitmap& b, const Control& c) {
   Rect r = paint::paint_box(c.rect());
-  const bool rich_sunken = c.kind() == ControlClass::rich_edit && (c.style() & edit_style::sunken);
-  if ((c.shown_ex_style() & window_ex_style::client_edge) || rich_sunken) {
+  // ES_SUNKEN gives a rich edit no edge of its own, as Wine draws it.
+  if (c.shown_ex_style() & window_ex_style::client_edge) {
     paint::sunken_edge(b, r);
     r = paint::inset(r, 2);
   } else if (c.shown_style() & window_style::border) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "platform/headless/controls/control.h"
+#include "platform/headless/controls/edit_lines.h"
+#include "platform/win32_values.h"
 
 namespace tarn::platform::headless {
 
@@ -12,6 +14,8 @@ class EditControl : public Control, public platform::Edit {
 
   void set_margins(int left, int right) override { margins_ = {left, right}; }
   Margins margins() override { return margins_; }
+  int line_count() override { return edit_line_count(text(), line_kind()); }
+  std::string line(int index, int max_length) override { return edit_line(text(), line_kind(), index, max_length); }
 
   bool multiline() const;
   void paint(Bitmap& picture) const override;
@@ -21,6 +25,10 @@ class EditControl : public Control, public platform::Edit {
   virtual bool reports_changes() const { return true; }
 
  private:
+  EditKind line_kind() const {
+    return {kind() == ControlClass::rich_edit, (style() & edit_style::multiline) != 0};
+  }
+
   Margins margins_;
 };
 

@@ -6,13 +6,17 @@
 
 namespace tarn::platform::headless {
 
-int ListBoxControl::add_item(const std::string& text) {
+int ListBoxControl::add_item(std::string_view text) {
   const bool sorted = (style() & list_box_style::sort) != 0;
   const auto at = sorted ? sorted_position(items_, text) : items_.size();
-  items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), text);
+  items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), std::string(text));
   // The selection stays on its row, which moved down when a row came before it.
   if (selected_ >= static_cast<int>(at)) ++selected_;
   return static_cast<int>(at);
+}
+
+std::string ListBoxControl::item_text(int index) {
+  return index >= 0 && index < item_count() ? items_[static_cast<std::size_t>(index)] : std::string();
 }
 
 void ListBoxControl::set_selected(int row) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/headless/controls/control.h"
@@ -15,11 +16,16 @@ class ListBoxControl final : public Control, public platform::ListBox {
 
   // The row a new text goes to: the end, or with LBS_SORT before the first
   // row that sorts after it (case-insensitively, as the class compares).
-  int add_item(const std::string& text);
+  int add_item(std::string_view text) override;
   const std::vector<std::string>& items() const { return items_; }
   // -1 for none; a row outside the list selects none.
   int selected() const { return selected_; }
   void set_selected(int row);
+
+  int item_count() override { return static_cast<int>(items_.size()); }
+  std::string item_text(int index) override;
+  int selected() override { return selected_; }
+  void select(int index) override { set_selected(index); }
 
   // The row height of the control's font, and how many rows fit.
   int row_height() const;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/headless/controls/control_paint.h"
+#include "platform/win32_values.h"
+
 namespace tarn::platform::headless {
 
 void ListViewControl::add_column(const std::string& title, int width) {
@@ -9,8 +12,9 @@ void ListViewControl::add_column(const std::string& title, int width) {
   for (auto& row : rows_) row.resize(columns_.size());
 }
 
-int ListViewControl::insert_row(int index, const std::string& text) {
-  const int at = std::clamp(index, 0, static_cast<int>(rows_.size()));
+int ListViewControl::insert_row(int index, std::string_view text) {
+  if (index < 0) return -1;
+  const int at = std::min(index, static_cast<int>(rows_.size()));
   std::vector<std::string> row(std::max<std::size_t>(columns_.size(), 1));
   row[0] = text;
   rows_.insert(rows_.begin() + at, std::move(row));
@@ -20,7 +24,7 @@ int ListViewControl::insert_row(int index, const std::string& text) {
   return at;
 }
 
-bool ListViewControl::set_cell(int row, int column, const std::string& text) {
+bool ListViewControl::set_cell(int row, int column, std::string_view text) {
   if (row < 0 || row >= static_cast<int>(rows_.size()) || column < 0) return false;
   auto& cells = rows_[static_cast<std::size_t>(row)];
   if (column >= static_cast<int>(std::max<std::size_t>(columns_.size(), 1))) return false;
@@ -28,6 +32,74 @@ bool ListViewControl::set_cell(int row, int column, const std::string& text) {
   cells[static_cast<std::size_t>(column)] = text;
   return true;
 }
+
+namespace {
+// The room the list view leaves after a cell's text and after a title.
+constexpr int label_padding = 12;
+constexpr int title_padding = 11;
+constexpr int fit_with_title = -2;  // LVSCW_AUTOSIZE_USEHEADER
+}  // namespace
+
+int ListViewControl::string_width(std::string_view text) {
+  return paint::text_painter().width(text, font() ? *font() : paint::system_font());
+}
+
+// The column takes an empty cell in every row, and the cells from its place
+// on move one column right; a row's own text stays in column 0.
+void ListViewControl::insert_column(int index, std::string_view title) {
+  if (index < 0) return;
+  const auto at = static_cast<std::size_t>(std::min(index, column_count()));
+  const int width = string_width(title) + string_width("XX");
+  columns_.insert(columns_.begin() + static_cast<std::ptrdiff_t>(at), {std::string(title), width});
+  const std::size_t from = std::max<std::size_t>(at, 1);
+  for (auto& row : rows_) {
+    if (row.size() < from) row.resize(from);
+    row.insert(row.begin() + static_cast<std::ptrdiff_t>(from), std::string());
+  }
+}
+
+ListView::Column ListViewControl::column(int index) {
+  if (index < 0 || index >= column_count()) return {};
+  const ColumnState& c = columns_[static_cast<std::size_t>(index)];
+  return {c.title, c.width};
+}
+
+// As wide as the widest text in the column.
+int ListViewControl::fitting_width(int column) {
+  int widest = 0;
+  for (int r = 0; r < row_count(); ++r) widest = std::max(widest, string_width(cell(r, column)));
+  return widest + label_padding;
+}
+
+// As the cells and the title need; the last column fills the view.
+int ListViewControl::header_width(int column) {
+  const int fit = fitting_width(column);
+  if (column < column_count() - 1) {
+    return std::max(fit, string_width(columns_[static_cast<std::size_t>(column)].title) + title_padding);
+  }
+  int others = 0;
+  for (int c = 0; c < column; ++c) others += columns_[static_cast<std::size_t>(c)].width;
+  return std::max(fit, inner_width() - others);
+}
+
+// Inside a one-pixel border where the control has one.
+int ListViewControl::inner_width() const {
+  return rect().width - ((style() & window_style::border) ? 2 : 0);
+}
+
+void ListViewControl::set_column_width(int index, int width) {
+  if (index < 0 || index >= column_count()) return;
+  const int w = width >= 0 ? width : width == fit_with_title ? header_width(index) : fitting_width(index);
+  columns_[static_cast<std::size_t>(index)].width = w;
+}
+
+std::string ListViewControl::cell(int row, int column) {
+  if (row < 0 || row >= row_count() || column < 0) return {};
+  const auto& cells = rows_[static_cast<std::size_t>(row)];
+  return static_cast<std::size_t>(column) < cells.size() ? cells[static_cast<std::size_t>(column)] : std::string();
+}
+
+bool ListViewControl::row_selected(int row) { return std::binary_search(selected_.begin(), selected_.end(), row); }
 
 void ListViewControl::select_rows(const std::vector<int>& rows) {
   selected_.clear();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/headless/controls/control.h"
@@ -19,15 +20,24 @@ class ListViewControl final : public Control, public platform::ListView {
 
   // A column at the end; every row gets an empty cell for it.
   void add_column(const std::string& title, int width);
-  // A row at index (clamped to the end) with its first cell; the others empty.
-  int insert_row(int index, const std::string& text);
+  // A row at index (past the end: appended) with its first cell; the others empty.
+  int insert_row(int index, std::string_view text) override;
   // False when the row or column does not exist.
-  bool set_cell(int row, int column, const std::string& text);
+  bool set_cell(int row, int column, std::string_view text) override;
+
+  int string_width(std::string_view text) override;
+  void insert_column(int index, std::string_view title) override;
+  int column_count() override { return static_cast<int>(columns_.size()); }
+  Column column(int index) override;
+  void set_column_width(int index, int width) override;
+  int row_count() override { return static_cast<int>(rows_.size()); }
+  std::string cell(int row, int column) override;
+  bool row_selected(int row) override;
+  void select_rows(const std::vector<int>& rows) override;
   const std::vector<ColumnState>& columns() const { return columns_; }
   std::vector<ColumnState>& columns() { return columns_; }
   const std::vector<std::vector<std::string>>& rows() const { return rows_; }
   // Exactly these rows become selected (those that exist), ascending.
-  void select_rows(const std::vector<int>& rows);
   const std::vector<int>& selected_rows() const { return selected_; }
 
   void describe(ControlState& state) const override;
@@ -38,6 +48,10 @@ class ListViewControl final : public Control, public platform::ListView {
   std::vector<ColumnState> columns_;
   std::vector<std::vector<std::string>> rows_;
   std::vector<int> selected_;
+
+  int fitting_width(int column);
+  int header_width(int column);
+  int inner_width() const;
 };
 
 }  // namespace tarn::platform::headless

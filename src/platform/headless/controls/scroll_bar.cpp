@@ -9,9 +9,9 @@ namespace {
 constexpr std::uint32_t scroll_bar_colour = 0xFFFFFF;
 }  // namespace
 
-// A range the wrong way round is refused, as the window system refuses it.
+// As the window system takes a range the wrong way round: as the empty one.
 void ScrollBarControl::set_range(int min, int max) {
-  if (min > max) return;
+  if (min > max) min = max = 0;
   scroll_.min = min;
   scroll_.max = max;
   set_position(scroll_.position);
