@@ -135,6 +135,10 @@ TEST(ImageDecoders, HeadersAskingForMoreThanTheScreenGetNothing) {
   png[17] = png[21] = 0x10;  // 1048576 x 1048576 (the check sum no longer fits either)
   EXPECT_FALSE(decode_picture(png));
 
+  Bytes idat = fixture("picture.png");
+  put32(idat, 33, 0xF0FFFF7F);  // a data chunk of 2 GiB in a file of 213 bytes (big-endian 0x7FFFFFF0)
+  EXPECT_FALSE(decode_picture(idat));
+
   Bytes jpeg = fixture("picture.jpg");
   for (std::size_t i = 0; i + 1 < jpeg.size(); ++i) {
     if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC4) {

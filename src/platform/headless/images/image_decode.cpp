@@ -102,6 +102,19 @@ bool jpeg_tables_fit(Bytes b) {
   return true;
 }
 
+// Whether each PNG chunk's stated length lies within the bytes: the raster
+// decoder sizes its buffer for the data chunks from those lengths alone.
+bool png_chunks_fit(Bytes b) {
+  std::size_t at = 8;
+  while (at + 12 <= b.size()) {
+    const std::size_t length = (std::size_t{b[at]} << 24) | (std::size_t{b[at + 1]} << 16) |
+                               (std::size_t{b[at + 2]} << 8) | b[at + 3];
+    if (length > b.size() - at - 12) return false;
+    at += 12 + length;
+  }
+  return true;
+}
+
 // Transparent pixels become black in the colour, white in the mask, so that
 // ANDing the mask and ORing the colour leaves the background there.
 void mask_from_alpha(DecodedImage& image) {
@@ -216,6 +229,7 @@ std::optional<IconImage> decode_dib_icon(Bytes b) {
 
 // A PNG inside an icon file: its alpha makes the mask.
 std::optional<IconImage> decode_png_icon(Bytes b) {
+  if (!png_chunks_fit(b)) return std::nullopt;
   auto raster = decode_raster(b, true);
   if (!raster) return std::nullopt;
   IconImage icon{std::move(*raster), true};
@@ -275,6 +289,7 @@ std::optional<DecodedImage> decode_picture(Bytes bytes) {
   const bool gif = starts_with(bytes, "GIF8");
   if (gif && !gif_first_image_complete(bytes)) return std::nullopt;
   if (starts_with(bytes, "\xFF\xD8\xFF") && !jpeg_tables_fit(bytes)) return std::nullopt;
+  if (starts_with(bytes, png_signature) && !png_chunks_fit(bytes)) return std::nullopt;
   const bool transparency = gif || starts_with(bytes, png_signature);
   if (!transparency && !starts_with(bytes, "BM") && !starts_with(bytes, "\xFF\xD8\xFF")) return std::nullopt;
   auto image = decode_raster(bytes, transparency);
