@@ -257,6 +257,11 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"a_press_and_release_over_the_button",
                    form + "WAIT\nSUBID 100\n" + shows("100") + "SUBMBLEFTUP\n" + shows("up"), {box("100"), box("up")},
                    0, "leftdown 20 15\nleftup 20 15\nleftdown 200 150\nleftup 200 150\n"},
+        ScriptCase{"a_double_click_in_a_notifying_list_runs_the_subroutine_a_selection_does_not",
+                   win + "WCONTROL WLISTBOX 10 10 100 80 LSTANDARD|LNOTIFY 130\nADDSTRING 130 \"a\"\n" +
+                       "ADDSTRING 130 \"b\"\nWCONTROL WLISTBOX 120 10 100 80 LSORT 131\nADDSTRING 131 \"c\"\nWAIT\n" +
+                       "SUBID 130\n" + shows("130") + "SUBID 131\n" + shows("131"),
+                   {box("130")}, 0, "select 130 1\ndblclick 130 0\ndblclick 131 0\n"},
         ScriptCase{"space_on_the_focused_button_clicks_it", form + "WAIT\nSUBID 100\n" + shows("100"),
                    {box("100")}, 0, "leftdown 20 15\nleftup 300 150\nkey SPACE\n"}),
     case_name<::testing::TestParamInfo<ScriptCase>>);
@@ -286,6 +291,42 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptCase{"ticks_from_the_events_file", win + "TIMERON\nWAIT\nSUBTIMER\n" + shows("tick"),
                                  {box("tick"), box("tick")}, 0, "timer\ntimer\n"}),
     case_name<::testing::TestParamInfo<ScriptCase>>);
+
+// A scroll event moves the scroll-bar control it came from and the window's
+// own bar of its direction before the scroll subroutine runs, bound or not.
+TEST(ScrollUpdate, ScrollEventsMoveTheControlAndTheWindowsBar) {
+  for (const bool bound : {true, false}) {
+    ScriptRun run;
+    run.start(win + "WCONTROL WSCROLLBAR 10 10 200 17 HSCROLL 120\nSETSCROLLRANGE 120 0 100\n" +
+              "SETSCROLLRANGE -1 0 500\nSETSCROLLRANGE -2 0 500\nWAIT\n" + (bound ? "SUBHSCROLL\n" + shows("h") : ""));
+    const auto window = run.machine.script_window.window;
+    platform::ScrollBar* control = run.layer.scroll_bar(window, 120);
+    platform::ScrollBar* across = run.layer.window_scroll_bar(window, platform::Bar::horizontal);
+    platform::ScrollBar* down = run.layer.window_scroll_bar(window, platform::Bar::vertical);
+    ASSERT_TRUE(control && across && down);
+    const struct {
+      Event event;
+      int control;
+      int across;
+    } rows[] = {
+        {scroll(kind::hscroll, 1, 120), 1, 10},         {scroll(kind::hscroll, 3, 120), 11, 60},
+        {Event{kind::hscroll, 5, 77, 120, 0, 0, 0, 0, 40}, 40, 77}, {scroll(kind::hscroll, 4, 120, 99), 40, 99},
+        {scroll(kind::hscroll, 0, 120), 39, 89},       {scroll(kind::hscroll, 2, 120), 29, 39},
+        {scroll(kind::hscroll, 8, 120), 29, 39},       {scroll(kind::hscroll, 2, 120), 19, 0},
+        {scroll(kind::hscroll, 1), 19, 10},             {scroll(kind::hscroll, 0, 120), 18, 0},
+    };
+    for (const auto& r : rows) {
+      events::script_window_handler(run.machine, window, r.event);
+      EXPECT_EQ(control->position(), r.control) << "code " << r.event.code;
+      EXPECT_EQ(across->position(), r.across) << "code " << r.event.code;
+    }
+    EXPECT_EQ(down->position(), 0) << "a horizontal event leaves the vertical bar";
+    events::script_window_handler(run.machine, window, scroll(kind::vscroll, 3, 120));
+    EXPECT_EQ(control->position(), 28) << "a vertical event from the same control moves it too";
+    EXPECT_EQ(down->position(), 50);
+    EXPECT_EQ(run.layer.message_boxes().size(), bound ? std::size(rows) : 0u);
+  }
+}
 
 struct ScrollStepCase {
   int code;

@@ -166,6 +166,35 @@ TEST(ScriptedInput, TypingIntoEditBoxes) {
   EXPECT_EQ(f.skipped, std::vector<std::string>{"1: control 101 takes no typing"});
 }
 
+// Rows chosen and double-clicked: a list box tells its window only with
+// LBS_NOTIFY, a combo box always; a list view takes several rows.
+TEST(ScriptedInput, ChoosingRows) {
+  Fixture f;
+  f.add(ControlClass::list_box, 140, {230, 10, 60, 60}, 0x1);  // LBS_NOTIFY
+  f.add(ControlClass::list_box, 141, {230, 80, 60, 60}, 0x0);
+  f.add(ControlClass::combo_box, 142, {10, 130, 80, 80}, 0x3);
+  f.add(ControlClass::list_view, 143, {100, 130, 80, 40}, 0x1);
+  for (int id : {140, 141}) {
+    for (const char* t : {"a", "b", "c"}) f.layer.list_box(f.window, id)->add_item(t);
+  }
+  for (const char* t : {"x", "y"}) f.layer.combo_box(f.window, 142)->add_item(t);
+  for (int r = 0; r < 3; ++r) f.layer.list_view(f.window, 143)->insert_row(r, "row");
+  f.run("select 140 1\nselect 141 2\ndblclick 140 2\ndblclick 141 0\nselect 142 1\ndblclick 142\nselect 143 0 2");
+  EXPECT_EQ(f.events, (std::vector<std::string>{"notify 140 1", "notify 140 1", "notify 140 2", "notify 142 1"}));
+  EXPECT_EQ(f.layer.list_box(f.window, 140)->selected(), 2);
+  EXPECT_EQ(f.layer.list_box(f.window, 141)->selected(), 0);
+  EXPECT_EQ(f.layer.combo_box(f.window, 142)->selected(), 1);
+  EXPECT_EQ(f.layer.control_text(f.window, 142), "y");
+  platform::ListView* view = f.layer.list_view(f.window, 143);
+  EXPECT_TRUE(view->row_selected(0) && !view->row_selected(1) && view->row_selected(2));
+  EXPECT_EQ(f.layer.focus_control(), 143);
+  EXPECT_EQ(f.skipped, std::vector<std::string>{});
+  f.run("select 140 3\nselect 140 0 1\nselect 101 0\ndblclick 141 5");
+  EXPECT_EQ(f.skipped, (std::vector<std::string>{"1: control 140 has no row 3", "2: control 140 takes one row at a time",
+                                                 "3: control 101 has no rows to choose",
+                                                 "4: control 141 has no row 5"}));
+}
+
 TEST(ScriptedInput, ChecksAndRadioGroups) {
   Fixture f;
   f.run("check 102 1\ncheck 102 1\ncheck 103 1\ncheck 104 1\nclick 102");

@@ -67,7 +67,7 @@ TEST_F(TarnCli, UsageErrorsExitTwo) {
   const auto png = (dir_ / "a.png").string();
   // Read but not delivered yet: refused rather than dropped in silence.
   const auto typed = write("type.txt", "click 100\ntype x1 some text\n");
-  const auto chosen = write("select.txt", "select 120 0 2\n");
+  const auto chosen = write("select.txt", "select 120\n");
   const auto checked = write("check.txt", "\ncheck 130 2\n");
   const struct {
     std::string args;
@@ -104,7 +104,7 @@ TEST_F(TarnCli, UsageErrorsExitTwo) {
       {"run " + script + " --screenshot " + png + " --window-state " + png, "is given as both --screenshot and --window-state"},
       {"run " + script + " --screenshot " + fifo, "fifo: cannot be written (it is a FIFO, not a regular file)"},
       {"run " + script + " --events " + typed, "type.txt:2: 'type' takes a control id and a text"},
-      {"run " + script + " --events " + chosen, "select.txt:1: 'select' is not supported yet"},
+      {"run " + script + " --events " + chosen, "select.txt:1: 'select' takes at least 2 numbers"},
       {"run " + script + " --events " + checked, "check.txt:2: 'check' takes 0 or 1 as its state"},
   };
   for (const auto& c : cases) {

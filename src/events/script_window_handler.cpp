@@ -2,6 +2,7 @@
 
 #include "engine/dispatch.h"
 #include "engine/machine.h"
+#include "events/scroll_update.h"
 
 namespace tarn::events {
 
@@ -48,7 +49,8 @@ void deliver_held(Machine& m) {
 // The notification codes that run a control's subroutine: a click, a double
 // click in a list or combo box, and Enter in an edit control that reports it.
 bool runs_control_line(int code) {
-  return code == notify_code::clicked || code == notify_code::double_click || code == notify_code::enter;
+  namespace n = platform::notify_code;
+  return code == n::clicked || code == n::list_double_click || code == n::enter_pressed;
 }
 
 void on_control_notify(Machine& m, WindowHandle window, const Event& e) {
@@ -65,6 +67,22 @@ void on_menu_pick(Machine& m, const Event& e) {
   if (e.menu_id < first_bound_menu || e.menu_id > last_bound_menu) return;
   const std::int32_t line = m.handler.bindings.menu_lines[static_cast<std::size_t>(e.menu_id)];
   if (line != 0) run_subroutine_at(m, line);
+}
+
+// Before a scroll subroutine runs, and with none bound: the scroll-bar
+// control the event came from moves, then the window's own bar of the
+// direction, as the window system does not move either by itself.
+void move_scroll_bars(Machine& m, WindowHandle window, const Event& e, platform::Bar bar) {
+  if (e.control_id >= first_bound_control && e.control_id <= last_bound_control) {
+    if (platform::ScrollBar* control = m.layer.scroll_bar(window, e.control_id)) {
+      if (const auto p = control_position_after(e.code, control->position(), e.track_position)) {
+        control->set_position(*p);
+      }
+    }
+  }
+  if (platform::ScrollBar* own = m.layer.window_scroll_bar(window, bar)) {
+    if (const auto p = window_bar_position_after(e.code, own->position(), e.position)) own->set_position(*p);
+  }
 }
 
 void run_if_bound(Machine& m, const Binding& b) {
@@ -92,8 +110,14 @@ void dispatch(Machine& m, WindowHandle window, const Event& e) {
     case kind::close_request: close_script_window(m); return;
     case kind::control_notify: on_control_notify(m, window, e); return;
     case kind::menu_pick: on_menu_pick(m, e); return;
-    case kind::hscroll: run_if_bound(m, b.hscroll); return;
-    case kind::vscroll: run_if_bound(m, b.vscroll); return;
+    case kind::hscroll:
+      move_scroll_bars(m, window, e, platform::Bar::horizontal);
+      run_if_bound(m, b.hscroll);
+      return;
+    case kind::vscroll:
+      move_scroll_bars(m, window, e, platform::Bar::vertical);
+      run_if_bound(m, b.vscroll);
+      return;
     case kind::timer:
       if (m.handler.timer.on) run_if_bound(m, b.timer);
       return;

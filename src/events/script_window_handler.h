@@ -15,14 +15,6 @@ struct Machine;
 
 namespace tarn::events {
 
-// Notification codes of a control notification that the handler knows.
-namespace notify_code {
-constexpr int clicked = 0;
-constexpr int double_click = 2;
-constexpr int enter = 0x0A00;  // typed into a control that reports it
-constexpr int tab = 0x0A01;
-}  // namespace notify_code
-
 // The window timer of TIMERON always has this id.
 constexpr int script_timer_id = 1;
 

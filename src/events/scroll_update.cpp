@@ -1,15 +1,10 @@
 #include "events/scroll_update.h"
 
+#include "platform/win32_values.h"
+
 namespace tarn::events {
 
-namespace sb {
-constexpr int line_up = 0;
-constexpr int line_down = 1;
-constexpr int page_up = 2;
-constexpr int page_down = 3;
-constexpr int thumb_position = 4;
-constexpr int thumb_track = 5;
-}  // namespace sb
+namespace sb = platform::scroll_code;
 
 namespace {
 

@@ -363,3 +363,96 @@ TEST(ControlPaint, AColouredLayerDrawnButtonHasItsFace) {
 
 }  // namespace
 }  // namespace tarn::test
+
+namespace tarn::test {
+namespace {
+
+// A whole form read back: the same JSON on both layers, once the fields
+// that the window system's metrics decide (the client size, a combo box's
+// height) are set aside. Every control gets its colours, so that the
+// system's own shades do not count either.
+TEST(ControlState, AFormReadsBackTheSameOnBothLayers) {
+  Session s;
+  s.start(win +
+          "wControl WSTATICBOX 16 14 120 16 NORMAL 100\nSetText 100 \"Name\"\n"
+          "wControl WEDITBOX 16 32 180 21 FLAT 101\nSetText 101 \"Ada\" & \" Lovelace\"\n"
+          "wControl WRICHEDIT 216 32 184 60 MULTILINE 102\nSetText 102 \"Notes\"\n"
+          "wControl WCOMBOBOX 16 64 180 120 DROPDOWN 103\nSetText 103 \"typed\"\n"
+          "wControl WCHECKBOX 16 100 180 18 BORDER 104\nSetText 104 \"News\"\n"
+          "wControl WRADIOBUTTON 16 122 85 18 NORMAL 105\n"
+          "wControl WLISTBOX 216 100 184 64 LSORT 106\n"
+          "wControl WSCROLLBAR 216 176 184 17 HSCROLL 107\n"
+          "wControl WLISTVIEW 16 150 180 90 FULLSELECT 108\n"
+          "wControl WBUTTON 216 256 86 26 SYS_TYPE 109\nSetText 109 \"OK\"\n"
+          "ControlFont 101 10 700 <UNDERLINE> \"Arial\"\nCONTROLNOTIFY 101 1 1\n"
+          "CONTROLCOLOR 100 RGB 1 2 3 4 5 6\nCONTROLCOLOR 101 RGB 1 2 3 4 5 6\nCONTROLCOLOR 102 RGB 1 2 3 4 5 6\n"
+          "CONTROLCOLOR 103 RGB 1 2 3 4 5 6\nCONTROLCOLOR 104 RGB 1 2 3 4 5 6\nCONTROLCOLOR 105 RGB 1 2 3 4 5 6\n"
+          "CONTROLCOLOR 106 RGB 1 2 3 4 5 6\nCONTROLCOLOR 107 RGB 1 2 3 4 5 6\nCONTROLCOLOR 108 RGB 1 2 3 4 5 6\n"
+          "CONTROLCOLOR 109 RGB 250 250 250 0 84 147\nWAIT");
+  ASSERT_TRUE(s.box_lines().empty()) << s.box_lines()[0];
+  platform::WindowState state = s.driver->window_state(s.machine.script_window.window);
+  state.client_width = state.client_height = 0;
+  for (ControlState& c : state.controls) {
+    if (c.class_name == platform::state_class::combo_box) c.height = 0;
+  }
+  EXPECT_EQ(platform::window_state_json(state), R"({
+  "caption": "Controls",
+  "style": "0x92C80000",
+  "client": {"width": 0, "height": 0},
+  "colour": "#FFFFFF",
+  "text_colour": "#000000",
+  "text_background": "#FFFFFF",
+  "font": {"face": "Microsoft Sans serif", "points": 8, "weight": 400, "italic": false, "underline": false},
+  "focus": 0,
+  "timer": {"on": false, "interval": 0},
+  "scroll": {"horizontal": {"min": 0, "max": 100, "position": 0}, "vertical": {"min": 0, "max": 100, "position": 0}},
+  "menu": [],
+  "controls": [
+    {"id": 100, "class": "STATIC", "style": "0x5000010B", "ex_style": "0x00000000",
+     "x": 16, "y": 14, "width": 120, "height": 16, "visible": true, "text": "Name",
+     "font": {"face": "MS Sans Serif", "points": 8, "weight": 400, "italic": false, "underline": false},
+     "text_colour": "#010203", "background": "#040506", "notify": {"tab": false, "enter": false}},
+    {"id": 101, "class": "EDIT", "style": "0x50004000", "ex_style": "0x00000200",
+     "x": 16, "y": 32, "width": 180, "height": 21, "visible": true, "text": "Ada Lovelace",
+     "font": {"face": "Arial", "points": 10, "weight": 700, "italic": false, "underline": true},
+     "text_colour": "#010203", "background": "#040506", "notify": {"tab": true, "enter": true}},
+    {"id": 102, "class": "RICHEDIT", "style": "0x50004084", "ex_style": "0x00000000",
+     "x": 216, "y": 32, "width": 184, "height": 60, "visible": true, "text": "Notes",
+     "font": null,
+     "text_colour": "#010203", "background": "#040506", "notify": {"tab": false, "enter": false}},
+    {"id": 103, "class": "COMBOBOX", "style": "0x50000602", "ex_style": "0x00000000",
+     "x": 16, "y": 64, "width": 180, "height": 0, "visible": true, "text": "typed",
+     "font": {"face": "MS Sans Serif", "points": 9, "weight": 400, "italic": false, "underline": false},
+     "text_colour": "#010203", "background": "#040506", "notify": {"tab": false, "enter": false}, "items": [], "selected": -1},
+    {"id": 104, "class": "BUTTON", "style": "0x50800003", "ex_style": "0x00000000",
+     "x": 16, "y": 100, "width": 180, "height": 18, "visible": true, "text": "News",
+     "font": {"face": "MS Sans Serif", "points": 8, "weight": 400, "italic": false, "underline": false},
+     "text_colour": "#010203", "background": "#040506", "notify": {"tab": false, "enter": false}, "check": 0},
+    {"id": 105, "class": "BUTTON", "style": "0x50000009", "ex_style": "0x00000000",
+     "x": 16, "y": 122, "width": 85, "height": 18, "visible": true, "text": "",
+     "font": {"face": "MS Sans Serif", "points": 8, "weight": 400, "italic": false, "underline": false},
+     "text_colour": "#010203", "background": "#040506", "notify": {"tab": false, "enter": false}, "check": 0},
+    {"id": 106, "class": "LISTBOX", "style": "0x50800142", "ex_style": "0x00000200",
+     "x": 216, "y": 100, "width": 184, "height": 64, "visible": true, "text": "",
+     "font": {"face": "MS Sans Serif", "points": 8, "weight": 400, "italic": false, "underline": false},
+     "text_colour": "#010203", "background": "#040506", "notify": {"tab": false, "enter": false}, "items": [], "selected": -1},
+    {"id": 107, "class": "SCROLLBAR", "style": "0x50000000", "ex_style": "0x00000000",
+     "x": 216, "y": 176, "width": 184, "height": 17, "visible": true, "text": "",
+     "font": null,
+     "text_colour": "#010203", "background": "#040506", "notify": {"tab": false, "enter": false}, "scroll": {"min": 0, "max": 0, "position": 0}},
+    {"id": 108, "class": "SYSLISTVIEW32", "style": "0x50800001", "ex_style": "0x00000000",
+     "x": 16, "y": 150, "width": 180, "height": 90, "visible": true, "text": "",
+     "font": null,
+     "text_colour": "#010203", "background": "#040506", "notify": {"tab": false, "enter": false}, "extended_style": "0x00000020", "columns": [], "rows": [], "selected_rows": []},
+    {"id": 109, "class": "BUTTON", "style": "0x5000000B", "ex_style": "0x00000000",
+     "x": 216, "y": 256, "width": 86, "height": 26, "visible": true, "text": "OK",
+     "font": {"face": "MS Sans Serif", "points": 8, "weight": 400, "italic": false, "underline": false},
+     "text_colour": "#FAFAFA", "background": "#005493", "notify": {"tab": false, "enter": false}, "check": 0}
+  ]
+}
+)");
+  s.close_by_user();
+}
+
+}  // namespace
+}  // namespace tarn::test

@@ -66,6 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {box("ld"), box("lu"), box("rd"), box("ru"), box("move")}},
         EventCase{"window_scroll_bars", "WAIT\nSUBVSCROLL\n" + shows("v") + "SUBHSCROLL\n" + shows("h"),
                   {scroll(kind::vscroll, 1), scroll(kind::hscroll, 5, 30)}, {box("v"), box("h")}},
+        EventCase{"a_scroll_bar_control_moves_before_its_subroutine",
+                  "DEFNUM p\nDEFSTR p$\nWCONTROL WSCROLLBAR 10 40 200 17 HSCROLL 120\nSETSCROLLRANGE 120 0 100\nWAIT\n"
+                  "SUBHSCROLL\nGETSCROLLPOSITION 120 p\nCONVERT p$ = STR$(p)\nMESSAGEBOX \"h\" & p$\nENDSUB\n",
+                  {Event{kind::hscroll, 1, 0, 120}, Event{kind::hscroll, 3, 0, 120}, Event{kind::hscroll, 0, 0, 120},
+                   Event{kind::hscroll, 4, 70, 120}},
+                  {"[h]  1", "[h]  11", "[h]  10", "[h]  10"}},
         EventCase{"a_resize_in_a_subroutine_runs_the_size_subroutine_after_it",
                   "WAIT\nSUBKEYDOWN <S>\nSETWINSIZE 10 10 320 240\n" + shows("resized") + "SUBONSIZE\n" +
                       shows("size"),

@@ -210,17 +210,6 @@ bool next_line(std::string_view text, std::size_t& at, std::string& line) {
   return true;
 }
 
-// Inputs that are read but that the controls cannot take yet. A run would
-// drop them in silence, so a file that holds one is refused as a whole.
-constexpr std::string_view inputs_not_taken_yet[] = {"select"};
-
-std::string not_taken_yet(std::string_view name) {
-  for (std::string_view n : inputs_not_taken_yet) {
-    if (name == n) return quoted(name) + " is not supported yet: controls cannot take this input";
-  }
-  return {};
-}
-
 }  // namespace
 
 bool parse_events(const std::string& text, std::vector<ScriptedInput>& inputs, EventsFileError& error) {
@@ -246,9 +235,7 @@ bool parse_events(const std::string& text, std::vector<ScriptedInput>& inputs, E
     ScriptedInput input;
     input.line = number;
     const std::string_view raw = std::string_view(line).substr(static_cast<std::size_t>(fields[0].data() - line.data()));
-    const std::string name(fields[0]);
-    std::string why = LineParser(std::move(fields)).parse(raw, input);
-    if (why.empty()) why = not_taken_yet(name);
+    const std::string why = LineParser(std::move(fields)).parse(raw, input);
     if (!why.empty()) {
       error = {number, why};
       return false;

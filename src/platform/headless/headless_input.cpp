@@ -56,6 +56,28 @@ bool input_is_radio(const Control& c) {
 
 std::string control_named(int id) { return "control " + std::to_string(id); }
 
+// Why the user cannot choose these rows of the control, or empty text: a
+// list or combo box shows one selected row, a list view several.
+std::string row_problem(Control& c, const std::vector<int>& rows) {
+  int count = 0;
+  bool several = false;
+  if (platform::ListBox* l = c.as_list_box()) {
+    count = l->item_count();
+  } else if (platform::ComboBox* box = c.as_combo_box()) {
+    count = box->item_count();
+  } else if (platform::ListView* v = c.as_list_view()) {
+    count = v->row_count();
+    several = true;
+  } else {
+    return "has no rows to choose";
+  }
+  if (rows.size() > 1 && !several) return "takes one row at a time";
+  for (const int r : rows) {
+    if (r < 0 || r >= count) return "has no row " + std::to_string(r);
+  }
+  return {};
+}
+
 }  // namespace
 
 void HeadlessLayer::skip(const ScriptedInput& input, const std::string& why) {
@@ -163,6 +185,11 @@ void HeadlessLayer::deliver_to_control(WindowHandle window, const ScriptedInput&
       c->click(host);
       break;
     case Type::double_click:
+      if (!input.values.empty() && c->as_list_box()) {
+        if (const std::string why = row_problem(*c, input.values); !why.empty()) {
+          return skip(input, control_named(input.control_id) + " " + why);
+        }
+      }
       c->double_click(host, input.values.empty() ? std::nullopt : std::optional<int>(input.values[0]));
       break;
     case Type::type_text:
@@ -172,7 +199,10 @@ void HeadlessLayer::deliver_to_control(WindowHandle window, const ScriptedInput&
       c->type_text(host, input.text);
       break;
     case Type::select:
-      if (!c->select(host, input.values)) skip(input, control_named(input.control_id) + " has no rows to choose");
+      if (const std::string why = row_problem(*c, input.values); !why.empty()) {
+        return skip(input, control_named(input.control_id) + " " + why);
+      }
+      c->select(host, input.values);
       break;
     case Type::check: {
       platform::Button* b = c->as_button();

@@ -23,6 +23,13 @@ void ComboBoxControl::set_text(const std::string& text) {
   if (!drop_list()) Control::set_text(text);
 }
 
+bool ComboBoxControl::select(ControlHost& host, const std::vector<int>& rows) {
+  host.focus(id());
+  set_selected(rows.at(0));
+  host.notify(id(), notify_code::list_sel_change);
+  return true;
+}
+
 void ComboBoxControl::set_selected(int row) {
   selected_ = row >= 0 && row < static_cast<int>(items_.size()) ? row : -1;
   Control::set_text(selected_ < 0 ? std::string() : items_[static_cast<std::size_t>(selected_)]);

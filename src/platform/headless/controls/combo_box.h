@@ -24,6 +24,10 @@ class ComboBoxControl final : public Control, public platform::ComboBox {
   std::string item_text(int index) override;
   int selected() override { return selected_; }
   void select(int index) override { set_selected(index); }
+
+  // The user picks a row from the dropped list: the window always hears of
+  // the change. A drop-down combo box reports no double clicks.
+  bool select(ControlHost& host, const std::vector<int>& rows) override;
   bool drop_list() const;
   // A drop-down list has no text of its own: setting one is refused, as the
   // window system refuses it; its field shows the selected row.

@@ -23,6 +23,24 @@ void ListBoxControl::set_selected(int row) {
   selected_ = row >= 0 && row < static_cast<int>(items_.size()) ? row : -1;
 }
 
+// A click on a row selects it, and only a list box with LBS_NOTIFY tells its
+// window, each time, changed or not; the second click of a double click then
+// reports the double click.
+bool ListBoxControl::select(ControlHost& host, const std::vector<int>& rows) {
+  host.focus(id());
+  set_selected(rows.at(0));
+  if (style() & list_box_style::notify) host.notify(id(), notify_code::list_sel_change);
+  return true;
+}
+
+void ListBoxControl::double_click(ControlHost& host, std::optional<int> row) {
+  host.focus(id());
+  if (row) set_selected(*row);
+  if (!(style() & list_box_style::notify)) return;
+  const int own_id = id();
+  if (host.notify(own_id, notify_code::list_sel_change)) host.notify(own_id, notify_code::list_double_click);
+}
+
 int ListBoxControl::row_height() const {
   const FontSpec& f = font() ? *font() : paint::system_font();
   return paint::text_painter().line_height(f);

@@ -27,6 +27,10 @@ class ListBoxControl final : public Control, public platform::ListBox {
   int selected() override { return selected_; }
   void select(int index) override { set_selected(index); }
 
+  // The user's choice of one row, and a double click on a row.
+  bool select(ControlHost& host, const std::vector<int>& rows) override;
+  void double_click(ControlHost& host, std::optional<int> row) override;
+
   // The row height of the control's font, and how many rows fit.
   int row_height() const;
   bool overflows() const;

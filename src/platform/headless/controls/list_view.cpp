@@ -101,6 +101,12 @@ std::string ListViewControl::cell(int row, int column) {
 
 bool ListViewControl::row_selected(int row) { return std::binary_search(selected_.begin(), selected_.end(), row); }
 
+bool ListViewControl::select(ControlHost& host, const std::vector<int>& rows) {
+  host.focus(id());
+  select_rows(rows);
+  return true;
+}
+
 void ListViewControl::select_rows(const std::vector<int>& rows) {
   selected_.clear();
   for (int r : rows) {

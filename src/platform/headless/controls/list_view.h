@@ -34,6 +34,8 @@ class ListViewControl final : public Control, public platform::ListView {
   std::string cell(int row, int column) override;
   bool row_selected(int row) override;
   void select_rows(const std::vector<int>& rows) override;
+  // The user selects exactly these rows (several with the Ctrl key held).
+  bool select(ControlHost& host, const std::vector<int>& rows) override;
   const std::vector<ColumnState>& columns() const { return columns_; }
   std::vector<ColumnState>& columns() { return columns_; }
   const std::vector<std::vector<std::string>>& rows() const { return rows_; }
