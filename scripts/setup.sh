@@ -10,6 +10,7 @@ packages=(
   g++-mingw-w64-i686 libz-mingw-w64-dev
   wine wine32:i386 fonts-wine
   xvfb xdotool imagemagick x11-utils
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

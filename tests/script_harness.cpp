@@ -2,15 +2,35 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+
 #include "box_line.h"
 #include "events_file.h"
 #include "host/startup.h"
 
 namespace tarn::test {
 
+namespace {
+
+// With TARN_SEED_DIR set, every script case is also written there as the
+// fuzz target takes its input (the script, a zero byte, the events file), so
+// that the test rows seed its corpus.
+void keep_as_seed(const std::string& script, const std::string& events) {
+  const char* dir = std::getenv("TARN_SEED_DIR");
+  if (!dir || !*dir) return;
+  const std::string input = script + '\0' + events;
+  std::ofstream(std::string(dir) + "/case-" + std::to_string(std::hash<std::string>{}(input)), std::ios::binary)
+      << input;
+}
+
+}  // namespace
+
 ScriptRun::ScriptRun() : machine(layer) {}
 
 ScriptResult ScriptRun::run(const std::string& script, const std::string& events) {
+  keep_as_seed(script, events);
   std::vector<platform::headless::ScriptedInput> inputs;
   tool::EventsFileError bad;
   EXPECT_TRUE(tool::parse_events(events, inputs, bad)) << "events line " << bad.line << ": " << bad.message;

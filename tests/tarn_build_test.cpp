@@ -183,6 +183,17 @@ INSTANTIATE_TEST_SUITE_P(
                   write_bytes((d / "ScriptRunner.exe").string(), "");
                   fs::resize_file(d / "ScriptRunner.exe", 65u << 20);
                 }},
+        // A Windows program that is not ours: 192 bytes of headers and no mark.
+        Refusal{"runner_without_the_mark", fine_script,
+                [] {
+                  std::string b = fake_runner_image().substr(0, 192);
+                  b[0x46] = 0;     // no sections
+                  b[0x54] = 0x60;  // the shortest PE32 optional header
+                  b[0x58 + 60] = static_cast<char>(192);  // SizeOfHeaders: the whole file
+                  b[0x58 + 61] = 0;
+                  return b;
+                }(),
+                "", "@ScriptRunner.exe: is a Windows program but not a Tarn runner (it carries no runner mark)"},
         Refusal{"runner_with_a_short_optional_header", fine_script,
                 [] {
                   std::string b = fake_runner_image();

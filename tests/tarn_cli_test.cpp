@@ -132,6 +132,29 @@ TEST_F(TarnCli, OptionFormsAndEventsFileLineEnds) {
   }
 }
 
+// A write the disk takes only in part leaves no half line behind, and the
+// run is not a success. A file size limit of 4 KB (8 blocks of 512 bytes)
+// stands in for a full disk.
+TEST_F(TarnCli, AFullDiskLosesNoLineUnnoticed) {
+  const auto out = (dir_ / "out.txt").string();
+  const auto script = write("w.rvo", "DEFFILE f\nDEFSTR name$ a$\nDEFNUM i\nLET name$ = \"" + out +
+                                         "\"\nLET a$ = \"line of the file\"\nOPENFILE f <WRITE> name$\n"
+                                         "FOR i = 1 TO 1000\nWRITEFILE f a$\nNEXT i\nCLOSEFILE f\n");
+  const auto err = (dir_ / "err.txt").string();
+  const std::string command =
+      "ulimit -f 8; trap '' XFSZ; " + std::string(TARN_BINARY) + " run " + script + " >/dev/null 2>" + err;
+  const int raw = std::system(command.c_str());
+  EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 1);
+  std::ifstream said_in(err);
+  const std::string said((std::istreambuf_iterator<char>(said_in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(said, "tarn: " + out + ": a line the script wrote could not be written whole (is the disk full?); "
+                  "it was left out\n");
+  std::ifstream file_in(out, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(file_in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(bytes.size(), 4096u / 18 * 18) << "the lines that fit, whole";
+  EXPECT_TRUE(bytes.ends_with("file\r\n"));
+}
+
 // A runaway script ends in time with its own status, naming where it was.
 TEST_F(TarnCli, TimeoutStopsARunawayScript) {
   // About 4.6e18 passes: no machine finishes it.
@@ -148,6 +171,41 @@ TEST_F(TarnCli, TimeoutStopsARunawayScript) {
     EXPECT_EQ(o.status, 2) << bad;
     EXPECT_NE(o.output.find("option --timeout needs a number of seconds above 0"), std::string::npos) << o.output;
   }
+}
+
+// The inputs of a long events file are read as they are delivered, not held
+// all at once: a million lines run in an address space of 150 MB.
+TEST_F(TarnCli, AMillionTimerLinesRunInLittleMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers reserve more address space than the limit";
+#endif
+  const auto script = write("w.rvo", "WIN 0 0 100 100 WS_POPUP \"t\"\nWAIT\n");
+  std::string lines;
+  for (int i = 0; i < 1000000; ++i) lines += "timer\n";
+  const auto events = write("timers.txt", lines);
+  const std::string command = "ulimit -v 150000; " + std::string(TARN_BINARY) + " run " + script + " --events " +
+                              events + " >/dev/null 2>&1";
+  const int raw = std::system(command.c_str());
+  EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 0);
+}
+
+// READSTRING reads past a string's 254 characters without keeping the rest:
+// a 50 MB line reads in an address space of 60 MB, and the next line follows.
+TEST_F(TarnCli, AHugeLineIsReadWithoutBeingHeld) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizers reserve more address space than the limit";
+#endif
+  const auto data = write("big.txt", std::string(50u << 20, 'x') + "\r\nnext\r\n");
+  const auto script = write("r.rvo", "DEFFILE f\nDEFSTR name$ s$\nLET name$ = \"" + data +
+                                         "\"\nOPENFILE f <READ> name$\nREADSTRING f s$\nMESSAGEBOX \"1\" & s$\n"
+                                         "READSTRING f s$\nMESSAGEBOX \"2\" & s$\n");
+  const auto out = (dir_ / "out.txt").string();
+  const std::string command = "ulimit -v 60000; " + std::string(TARN_BINARY) + " run " + script + " >" + out;
+  const int raw = std::system(command.c_str());
+  EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 0);
+  std::ifstream in(out);
+  const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(said, "[1] " + std::string(254, 'x') + "\n[2] next\n");
 }
 
 TEST_F(TarnCli, ControlBytesOfAScriptAreEscapedOnStandardError) {

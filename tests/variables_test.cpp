@@ -29,7 +29,13 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"array_past_the_limit_is_refused", "DEFNUM a b[1000001]",
                    {"[Error] Error:Array too big!'b[1000001]',line: 1"}, 1},
         ScriptCase{"huge_count_is_refused_not_wrapped", "DEFSTR s[99999999999]",
-                   {"[Error] Error:Array too big!'s[99999999999]',line: 1"}, 1}),
+                   {"[Error] Error:Array too big!'s[99999999999]',line: 1"}, 1},
+        // The arrays of a script share one cap of 2,000,000 elements, over
+        // the words of a line and over lines: exactly the cap is taken.
+        ScriptCase{"arrays_of_one_line_share_the_script_cap", "DEFNUM a[1000000] b[1000000] c[1]",
+                   {"[Error] Error:Array too big!'c[1]',line: 1"}, 1},
+        ScriptCase{"arrays_of_lines_share_the_script_cap", "DEFNUM a[1000000] b[600000]\nDEFSTR c[400000]\nDEFNUM d[1]",
+                   {"[Error] Error:Array too big!'d[1]',line: 3"}, 1}),
     case_name<::testing::TestParamInfo<ScriptCase>>);
 
 TEST(Declarations, ArraysAndWordLimits) {

@@ -42,6 +42,7 @@ DataState::~DataState() = default;
 void clear_variables(Machine& m) {
   m.vars.clear();
   m.data.assign_target.clear();
+  m.data.array_elements = 0;
 }
 
 namespace {

@@ -28,11 +28,15 @@ struct DataState {
   DataState& operator=(const DataState&) = delete;
 
   int decimals = default_decimals;
+  // Elements the script's array words have declared since the store was last
+  // emptied; capped so that no script can take all the memory there is.
+  std::int64_t array_elements = 0;
   std::string assign_target;
   RandomGenerator random;
 };
 
-// Empties the variable store and the assignment target name.
+// Empties the variable store, the assignment target name and the count of
+// array elements.
 void clear_variables(Machine& m);
 
 }  // namespace tarn::data

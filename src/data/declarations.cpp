@@ -26,6 +26,9 @@ constexpr std::string_view forbidden_first = "!#$%&/()=?*+,;:\\|<>{}~^";
 // Every element is a variable of its own; past this a declaration would take
 // minutes and gigabytes, so it is refused with a message instead.
 constexpr std::int32_t max_elements = 1000000;
+// And all array words of a script together, since one line alone may hold
+// sixteen of them (each element takes some 150 bytes).
+constexpr std::int64_t max_script_elements = 2000000;
 
 // x[10] declares x.0 .. x.9 besides itself; x[0] and x[] only themselves.
 // False when the count is refused.
@@ -35,10 +38,12 @@ bool declare_elements(Machine& m, VarKind kind, std::string_view word) {
   const std::size_t close = word.find(']', open + 1);
   const std::string_view count = word.substr(open + 1, close - open - 1);
   const std::int32_t last = round_to_int(number_from_text(count) - 1);
-  if (last >= max_elements) {
+  const std::int64_t elements = last < 0 ? 0 : std::int64_t{last} + 1;
+  if (last >= max_elements || m.data.array_elements + elements > max_script_elements) {
     engine::fail_named(m, "Error:Array too big!", word);
     return false;
   }
+  m.data.array_elements += elements;
   std::string name(word.substr(0, open));
   name += '.';
   const std::size_t base_length = name.size();

@@ -54,14 +54,14 @@ std::int32_t* file_variable(Machine& m) {
 }
 
 // One line of the file, cut to a string variable's field. The rest of a
-// longer line is read and dropped, so every read takes exactly one line and a
-// script reading records line by line stays in step with the file.
+// longer line is read and dropped without being kept, so every read takes
+// exactly one line, in little memory however long the line, and a script
+// reading records line by line stays in step with the file.
 bool read_line(Machine& m, FileHandle file, std::string& line) {
-  if (file == no_file || !m.layer.read_file_line(file, line)) {
+  if (file == no_file || !m.layer.read_file_line(file, line, string_field)) {
     line.clear();
     return false;
   }
-  if (line.size() > string_field) line.resize(string_field);
   return true;
 }
 
@@ -93,7 +93,9 @@ void st_writefile(Machine& m) {
   const std::string* text = string_argument(m, m.word(2));
   if (!text) return;
   if (*handle != no_file) {
-    // One write per line, so a line is in the file whole or not at all.
+    // One write per line; a write that fails part-way is undone by the
+    // layer, so a line is in the file whole or not at all. The failure stays
+    // silent for the script.
     std::string line;
     line.reserve(text->size() + line_end.size());
     line += *text;

@@ -29,12 +29,18 @@ class HostSystem {
   virtual FileHandle open_file_for_reading(const std::string& path) = 0;
   // Created, or emptied if it exists; read and write access, shared for reading.
   virtual FileHandle create_file_for_writing(const std::string& path) = 0;
-  // False when nothing could be written (not open, or open for reading only).
-  // What was written is in the file at once, for every other handle too.
+  // False when nothing could be written (not open, or open for reading only),
+  // or when the file system took only part of the bytes (a full disk): the
+  // file is then cut back to where the write began, so that it holds a write
+  // whole or not at all. What was written is in the file at once, for every
+  // other handle too.
   virtual bool write_file(FileHandle file, std::string_view bytes) = 0;
-  // The characters up to the next CR LF, lone CR or lone LF, without it, whole
-  // however long. False at the end of the file or when nothing can be read.
-  virtual bool read_file_line(FileHandle file, std::string& line) = 0;
+  // The characters up to the next CR LF, lone CR or lone LF, without it. At
+  // most keep of them are kept; the rest of the line is read and dropped, so
+  // a line of any length takes no more room than that. False at the end of
+  // the file or when nothing can be read.
+  virtual bool read_file_line(FileHandle file, std::string& line, std::size_t keep) = 0;
+  bool read_file_line(FileHandle file, std::string& line) { return read_file_line(file, line, SIZE_MAX); }
   virtual bool file_at_end(FileHandle file) = 0;
   virtual void close_file(FileHandle file) = 0;
   // Called when the program ends: whatever was written is in the files.

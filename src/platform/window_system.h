@@ -38,14 +38,30 @@ constexpr std::uint32_t style_of_flags(std::uint32_t flags) {
   return style;
 }
 
+// The window system's range for a window's place and size: its messages
+// carry both in 16 bits. A script's numbers beyond it are brought to its
+// ends before any arithmetic, which is done in a wider type besides.
+constexpr std::int64_t min_window_position = -32768;
+constexpr std::int64_t max_window_extent = 32767;
+
+constexpr int clamped(std::int64_t v, std::int64_t low, std::int64_t high) {
+  return static_cast<int>(v < low ? low : (v > high ? high : v));
+}
+
+// The outer rectangle a window can have for the one asked for.
+constexpr Rect window_geometry(const Rect& asked) {
+  return {clamped(asked.x, min_window_position, max_window_extent),
+          clamped(asked.y, min_window_position, max_window_extent), clamped(asked.width, 0, max_window_extent),
+          clamped(asked.height, 0, max_window_extent)};
+}
+
 // A window of the given outer size centred in the work area, kept inside it
 // at the top and left so that its caption stays reachable.
 constexpr Rect centred_in(const Rect& work, int width, int height) {
-  int x = work.x + (work.width - width) / 2;
-  int y = work.y + (work.height - height) / 2;
-  if (x < work.x) x = work.x;
-  if (y < work.y) y = work.y;
-  return {x, y, width, height};
+  const Rect size = window_geometry({0, 0, width, height});
+  const std::int64_t x = std::int64_t{work.x} + (std::int64_t{work.width} - size.width) / 2;
+  const std::int64_t y = std::int64_t{work.y} + (std::int64_t{work.height} - size.height) / 2;
+  return {clamped(x, work.x, max_window_extent), clamped(y, work.y, max_window_extent), size.width, size.height};
 }
 
 class WindowSystem {

@@ -7,6 +7,7 @@
 
 #include "box_line.h"
 #include "events/script_window_handler.h"
+#include "host/runner_mark.h"
 #include "host/startup.h"
 
 namespace tarn::test {
@@ -82,6 +83,8 @@ std::string fake_runner_image(std::size_t image_size) {
   b.replace(section, 5, ".text");
   put32(b, section + 16, static_cast<std::uint32_t>(image_size - 0x200));
   put32(b, section + 20, 0x200);
+  // The mark the runner build writes, in the section's data.
+  if (image_size >= 0x200 + host::runner_mark.size()) b.replace(0x200, host::runner_mark.size(), host::runner_mark);
   return b;
 }
 

@@ -137,6 +137,35 @@ TEST(ScriptWindow, SetWinCaptionAndSetWinSize) {
   s.close_by_user();
 }
 
+// A script's numbers far past what a window can be (-3e9 rounds to the
+// smallest 32-bit integer) are brought into the window system's range before
+// any arithmetic: the window opens, centred, and nothing overflows.
+TEST(ScriptWindow, HugeNumbersAreBroughtIntoTheWindowSystemsRange) {
+  Session s;
+  s.start("");
+  s.run_lines("DEFNUM low high");
+  data::store_number(s.machine, "low", -3e9f);
+  data::store_number(s.machine, "high", 3e9f);
+  const auto in_range = [](const Rect& r) {
+    return r.x >= -32768 && r.x <= 32767 && r.y >= -32768 && r.y <= 32767 && r.width >= 0 && r.width <= 32767 &&
+           r.height >= 0 && r.height <= 32767;
+  };
+  for (const char* win_line : {"WIN 0 0 low low WS_CAPTION \"a\"", "WIN 0 0 high high WS_POPUP \"b\"",
+                               "WIN 0 0 low high WS_CAPTION \"c\""}) {
+    s.run_lines(win_line);
+    const auto& sw = s.machine.script_window;
+    ASSERT_TRUE(s.layer.window_exists(sw.window)) << win_line;
+    const Rect r = s.layer.window_rect(sw.window);
+    EXPECT_TRUE(in_range(r)) << win_line << ": " << r.x << " " << r.y << " " << r.width << " " << r.height;
+    EXPECT_GE(r.x, s.layer.work_area().x) << win_line;
+  }
+  s.run_lines("SETWINSIZE low low high high");
+  EXPECT_TRUE(in_range(s.layer.window_rect(s.machine.script_window.window)));
+  s.run_lines("SETWINSIZE high high low low");
+  EXPECT_TRUE(in_range(s.layer.window_rect(s.machine.script_window.window)));
+  s.close_by_user();
+}
+
 TEST(ScriptWindow, MainColorFillsTheWindowAndErasesDrawing) {
   Session s;
   s.start(win + "WAIT");

@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "host/pe_image.h"
+#include "host/runner_mark.h"
 #include "output_file.h"
 #include "read_file.h"
 #include "run_command.h"
@@ -29,6 +30,11 @@ bool check_runner(const std::string& path, const std::string& bytes, std::ostrea
   const auto size = static_cast<std::int64_t>(bytes.size());
   if (image.image_size > size) {
     err << "tarn: " << path << ": is not a Windows executable (it is cut short)\n";
+    return false;
+  }
+  if (!host::has_runner_mark(std::string_view(bytes).substr(0, static_cast<std::size_t>(image.image_size)))) {
+    err << "tarn: " << path << ": is a Windows program but not a Tarn runner (it carries no runner mark); "
+        << "give the ScriptRunner.exe that scripts/build.sh win32 builds\n";
     return false;
   }
   if (image.image_size < size) {

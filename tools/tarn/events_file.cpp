@@ -212,14 +212,16 @@ bool next_line(std::string_view text, std::size_t& at, std::string& line) {
 
 }  // namespace
 
-bool parse_events(const std::string& text, std::vector<ScriptedInput>& inputs, EventsFileError& error) {
+EventsReader::EventsReader(std::string_view text) : text_(text) {
   // A byte-order mark that an editor put at the start is no part of a line.
   constexpr std::string_view bom = "\xEF\xBB\xBF";
-  std::size_t at = std::string_view(text).starts_with(bom) ? bom.size() : 0;
+  at_ = text_.starts_with(bom) ? bom.size() : 0;
+}
+
+bool EventsReader::next(ScriptedInput& input, EventsFileError& error) {
   std::string line;
-  int number = 0;
-  while (next_line(text, at, line)) {
-    ++number;
+  while (next_line(text_, at_, line)) {
+    ++number_;
     auto fields = fields_of(line);
     if (fields.empty() || fields[0].front() == '#') continue;
     // A field that starts with "#" begins a comment, except inside the text
@@ -232,17 +234,31 @@ bool parse_events(const std::string& text, std::vector<ScriptedInput>& inputs, E
         }
       }
     }
-    ScriptedInput input;
-    input.line = number;
+    input = ScriptedInput{};
+    input.line = number_;
     const std::string_view raw = std::string_view(line).substr(static_cast<std::size_t>(fields[0].data() - line.data()));
     const std::string why = LineParser(std::move(fields)).parse(raw, input);
     if (!why.empty()) {
-      error = {number, why};
+      error = {number_, why};
       return false;
     }
-    inputs.push_back(std::move(input));
+    return true;
   }
-  return true;
+  return false;
+}
+
+bool check_events(const std::string& text, EventsFileError& error) {
+  EventsReader reader(text);
+  ScriptedInput input;
+  while (reader.next(input, error)) {
+  }
+  return error.line == 0;
+}
+
+bool parse_events(const std::string& text, std::vector<ScriptedInput>& inputs, EventsFileError& error) {
+  EventsReader reader(text);
+  for (ScriptedInput input; reader.next(input, error);) inputs.push_back(std::move(input));
+  return error.line == 0;
 }
 
 }  // namespace tarn::tool

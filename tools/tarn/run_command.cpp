@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "engine/machine.h"
+#include "platform/headless/headless_layer.h"
 #include "events_file.h"
 #include "host/startup.h"
 #include "output_file.h"
@@ -103,13 +104,12 @@ int run_command(const RunOptions& options, std::ostream& out, std::ostream& err)
     return exit_usage;
   }
   if (!options.events_path.empty()) {
-    std::string events;
-    if (!read_whole(options.events_path, events_file, events, why)) {
+    if (!read_whole(options.events_path, events_file, run.events, why)) {
       err << "tarn: " << printable(options.events_path) << ": " << why << "\n";
       return exit_usage;
     }
     EventsFileError bad;
-    if (!parse_events(events, run.inputs, bad)) {
+    if (!check_events(run.events, bad)) {
       err << "tarn: " << printable(options.events_path) << ":" << bad.line << ": " << printable(bad.message) << "\n";
       return exit_usage;
     }
@@ -134,9 +134,15 @@ int run_loaded(LoadedRun run, const RunOptions& options, std::ostream& out, std:
   layer.on_skipped_input([&err, &options](const platform::headless::ScriptedInput& input, const std::string& reason) {
     err << "tarn: " << printable(options.events_path) << ":" << input.line << ": " << reason << ", skipped\n";
   });
-  for (auto& input : run.inputs) layer.queue_input(std::move(input));
+  // The events file was checked whole; its inputs are read as they are delivered.
+  layer.set_input_source([reader = EventsReader(run.events)](platform::headless::ScriptedInput& input) mutable {
+    EventsFileError unused;
+    return reader.next(input, unused);
+  });
+  if (!run.file_root.empty()) layer.confine_files_to(run.file_root);
 
   Machine machine(layer);
+  machine.run.line_budget = run.line_budget;
   bool timed_out = false;
   if (options.timeout_seconds > 0) {
     Watchdog watchdog(machine.run, options.timeout_seconds);
@@ -169,6 +175,12 @@ int run_loaded(LoadedRun run, const RunOptions& options, std::ostream& out, std:
       err << refused << "\n";
       if (status == exit_ok) status = exit_usage;
     }
+  }
+  // Lines the disk did not take are silent for the script; not for its user.
+  for (const std::string& file : layer.files_cut_short()) {
+    err << "tarn: " << printable(file) << ": a line the script wrote could not be written whole (is the disk full?); "
+        << "it was left out\n";
+    if (status == exit_ok) status = exit_failure;
   }
   if (output_lost || !out.flush()) {
     err << "tarn: standard output cannot be written; message-box lines were lost\n";

@@ -4,9 +4,9 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "box_line.h"
+#include "engine/run_state.h"
 #include "platform/headless/headless_layer.h"
 
 namespace tarn::tool {
@@ -31,8 +31,12 @@ int run_command(const RunOptions& options, std::ostream& out, std::ostream& err)
 struct LoadedRun {
   std::string script_name;  // for messages
   std::string script;       // CR LF line ends, within the runner's limit
-  std::vector<platform::headless::ScriptedInput> inputs;
+  std::string events;       // the events file's text, every line checked
   std::string start_directory;
+  // For the fuzz target: the lines a run may execute, and the one directory
+  // the script's files are confined to (empty: the files it names).
+  std::uint64_t line_budget = engine::unlimited_lines;
+  std::string file_root;
 };
 
 // The run and its outputs: the part of tarn run after reading its files.

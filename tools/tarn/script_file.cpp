@@ -8,7 +8,10 @@ namespace tarn::tool {
 
 bool load_script(const std::string& path, std::string& text, std::string& why) {
   std::string bytes;
-  if (!read_whole(path, script_file, bytes, why)) return false;
+  return read_whole(path, script_file, bytes, why) && check_script(bytes, text, why);
+}
+
+bool check_script(std::string_view bytes, std::string& text, std::string& why) {
   if (const std::size_t zero = bytes.find('\0'); zero != std::string::npos) {
     why = "holds a zero byte at offset " + std::to_string(zero) + ", where the runner would end the script";
     return false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tarn::tool {
 
@@ -10,5 +11,8 @@ namespace tarn::tool {
 // after "PATH: "): unreadable, holding a zero byte, or longer than the
 // runner's script buffer.
 bool load_script(const std::string& path, std::string& text, std::string& why);
+
+// The same checks on a script's bytes already read.
+bool check_script(std::string_view bytes, std::string& text, std::string& why);
 
 }  // namespace tarn::tool

@@ -8,8 +8,12 @@
 // - reading goes on past an earlier end when the file has grown since;
 // - only plain files open: a folder, device or pipe is no text file;
 // - the handle of a closed file is given to the next file opened.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 
 #include "platform/headless/headless_layer.h"
@@ -25,17 +29,36 @@ PathIs what_is(const std::string& path, struct stat& info) {
   return S_ISREG(info.st_mode) ? PathIs::plain_file : PathIs::other;
 }
 
-bool same_file(std::FILE* stream, const struct stat& info) {
+bool same_file(int fd, const struct stat& info) {
   struct stat open_info {};
-  return ::fstat(::fileno(stream), &open_info) == 0 && open_info.st_dev == info.st_dev &&
-         open_info.st_ino == info.st_ino;
+  return ::fstat(fd, &open_info) == 0 && open_info.st_dev == info.st_dev && open_info.st_ino == info.st_ino;
 }
 
-// Drops what a stream has read ahead, keeping its position, so that it reads
-// the file as it is now (after another handle emptied it).
-void forget_read_ahead(std::FILE* stream) { std::fseek(stream, 0, SEEK_CUR); }
+constexpr std::size_t read_chunk = 4096;
 
 }  // namespace
+
+// More of the file into the buffer; false at its end or on a read error.
+bool HeadlessLayer::fill_ahead(OpenFile& f) {
+  f.ahead.resize(read_chunk);
+  f.ahead_at = 0;
+  ssize_t got = 0;
+  do {
+    got = ::read(f.fd, f.ahead.data(), read_chunk);
+  } while (got < 0 && errno == EINTR);
+  f.ahead.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+  return got > 0;
+}
+
+// The descriptor back at the reading position, the buffer dropped: what
+// comes next (a write, another handle emptying the file) sees the file as
+// the script's reading left it.
+void HeadlessLayer::give_back_ahead(OpenFile& f) {
+  const std::size_t unread = f.ahead.size() - f.ahead_at;
+  if (unread > 0) ::lseek(f.fd, -static_cast<off_t>(unread), SEEK_CUR);
+  f.ahead.clear();
+  f.ahead_at = 0;
+}
 
 std::uint32_t HeadlessLayer::tick_count() {
   using namespace std::chrono;
@@ -43,98 +66,130 @@ std::uint32_t HeadlessLayer::tick_count() {
       duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-FileHandle HeadlessLayer::open_file_for_reading(const std::string& path) {
-  struct stat info {};
-  if (path.empty() || what_is(path, info) != PathIs::plain_file) return no_file;
-  std::FILE* stream = std::fopen(path.c_str(), "rb");
-  return stream ? files_.add({stream, false}) : no_file;
+std::string HeadlessLayer::confined(const std::string& path) const {
+  if (file_root_.empty()) return path;
+  const std::string name = path.substr(path.find_last_of('/') + 1);
+  return name.empty() || name == "." || name == ".." ? std::string() : file_root_ + name;
 }
 
-FileHandle HeadlessLayer::create_file_for_writing(const std::string& path) {
+FileHandle HeadlessLayer::open_file_for_reading(const std::string& name) {
   struct stat info {};
+  const std::string path = confined(name);
+  if (path.empty() || what_is(path, info) != PathIs::plain_file) return no_file;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  return fd < 0 ? no_file : files_.add({fd, false, name, {}, 0});
+}
+
+FileHandle HeadlessLayer::create_file_for_writing(const std::string& name) {
+  struct stat info {};
+  const std::string path = confined(name);
   if (path.empty()) return no_file;
   const PathIs is = what_is(path, info);
   if (is == PathIs::other) return no_file;
   if (is == PathIs::plain_file) {
     for (const auto& [handle, f] : files_) {
-      if (f.writable && same_file(f.stream, info)) return no_file;
+      if (f.writable && same_file(f.fd, info)) return no_file;
     }
   }
-  std::FILE* stream = std::fopen(path.c_str(), "w+b");
-  if (!stream) return no_file;
-  const FileHandle handle = files_.add({stream, true});
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
+  if (fd < 0) return no_file;
+  const FileHandle handle = files_.add({fd, true, name, {}, 0});
   if (is == PathIs::missing) return handle;
-  for (const auto& [other, f] : files_) {
-    if (other != handle && same_file(f.stream, info)) forget_read_ahead(f.stream);
+  // Other handles of the emptied file read it as it is now.
+  for (auto& [other, f] : files_) {
+    if (other != handle && same_file(f.fd, info)) give_back_ahead(f);
   }
   return handle;
 }
 
+// One write a call in the usual case. A write the file system takes only in
+// part is undone, so the file never ends inside it, and the file is named
+// for tarn run to report.
 bool HeadlessLayer::write_file(FileHandle handle, std::string_view bytes) {
   OpenFile* f = files_.find(handle);
   if (!f || !f->writable) return false;
-  // Writing follows reading on the same stream only after a seek; the flush
-  // puts the bytes into the file now rather than at the close.
-  std::fseek(f->stream, 0, SEEK_CUR);
-  const bool whole = std::fwrite(bytes.data(), 1, bytes.size(), f->stream) == bytes.size();
-  return std::fflush(f->stream) == 0 && whole;
+  if (!f->ahead.empty()) give_back_ahead(*f);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(f->fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  if (done == bytes.size()) return true;
+  const off_t start = ::lseek(f->fd, -static_cast<off_t>(done), SEEK_CUR);
+  if (start >= 0) static_cast<void>(::ftruncate(f->fd, start));
+  if (std::find(files_cut_short_.begin(), files_cut_short_.end(), f->path) == files_cut_short_.end()) {
+    files_cut_short_.push_back(f->path);
+  }
+  return false;
 }
 
-bool HeadlessLayer::read_file_line(FileHandle handle, std::string& line) {
+bool HeadlessLayer::read_file_line(FileHandle handle, std::string& line, std::size_t keep) {
   line.clear();
   OpenFile* f = files_.find(handle);
   if (!f) return false;
-  std::clearerr(f->stream);
-  int c = std::fgetc(f->stream);
-  if (c == EOF) return false;
-  while (c != EOF && c != '\r' && c != '\n') {
-    line += static_cast<char>(c);
-    c = std::fgetc(f->stream);
+  if (f->ahead_at == f->ahead.size() && !fill_ahead(*f)) return false;
+  for (;;) {
+    const std::string_view rest = std::string_view(f->ahead).substr(f->ahead_at);
+    const std::size_t end = rest.find_first_of("\r\n");
+    const std::string_view part = rest.substr(0, end);
+    if (line.size() < keep) line.append(part.substr(0, keep - line.size()));
+    if (end == std::string_view::npos) {
+      f->ahead_at = f->ahead.size();
+      if (!fill_ahead(*f)) return true;  // the last line, without a line end
+      continue;
+    }
+    f->ahead_at += end + 1;
+    if (rest[end] == '\r') {
+      // An LF right after the CR belongs to it, even in the next chunk.
+      if (f->ahead_at == f->ahead.size() && !fill_ahead(*f)) return true;
+      if (f->ahead[f->ahead_at] == '\n') ++f->ahead_at;
+    }
+    return true;
   }
-  if (c == '\r') {
-    const int next = std::fgetc(f->stream);
-    if (next != '\n' && next != EOF) std::ungetc(next, f->stream);
-  }
-  return true;
 }
 
 bool HeadlessLayer::file_at_end(FileHandle handle) {
   OpenFile* f = files_.find(handle);
   if (!f) return true;
-  std::clearerr(f->stream);
-  const int c = std::fgetc(f->stream);
-  if (c == EOF) return true;
-  std::ungetc(c, f->stream);
-  return false;
+  return f->ahead_at == f->ahead.size() && !fill_ahead(*f);
 }
 
 void HeadlessLayer::close_file(FileHandle handle) {
   OpenFile f;
-  if (files_.remove(handle, f)) std::fclose(f.stream);
+  if (files_.remove(handle, f)) ::close(f.fd);
 }
 
 void HeadlessLayer::close_all_files() {
-  files_.close_all([](OpenFile& f) { std::fclose(f.stream); });
+  files_.close_all([](OpenFile& f) { ::close(f.fd); });
 }
 
 std::int64_t HeadlessLayer::file_size(FileHandle handle) {
   OpenFile* f = files_.find(handle);
-  if (!f) return -1;
-  const long here = std::ftell(f->stream);
-  if (std::fseek(f->stream, 0, SEEK_END) != 0) return -1;
-  const long size = std::ftell(f->stream);
-  std::fseek(f->stream, here, SEEK_SET);
-  return size;
+  struct stat info {};
+  if (!f || ::fstat(f->fd, &info) != 0) return -1;
+  return info.st_size;
 }
 
+// Reading goes on after these bytes: the descriptor is left there.
 bool HeadlessLayer::read_file_at(FileHandle handle, std::int64_t offset, std::size_t length, std::string& out) {
   out.clear();
   OpenFile* f = files_.find(handle);
-  if (!f || offset < 0 || std::fseek(f->stream, static_cast<long>(offset), SEEK_SET) != 0) return false;
+  if (!f || offset < 0) return false;
+  f->ahead.clear();
+  f->ahead_at = 0;
+  if (::lseek(f->fd, static_cast<off_t>(offset), SEEK_SET) < 0) return false;
   out.resize(length);
-  const std::size_t got = std::fread(out.data(), 1, length, f->stream);
-  out.resize(got);
-  return got > 0 || length == 0;
+  std::size_t done = 0;
+  while (done < length) {
+    const ssize_t got = ::read(f->fd, out.data() + done, length - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  out.resize(done);
+  return done > 0 || length == 0;
 }
 
 }  // namespace tarn::platform::headless

@@ -175,7 +175,8 @@ class HeadlessLayer final : public WindowLayer {
   FileHandle open_file_for_reading(const std::string& path) override;
   FileHandle create_file_for_writing(const std::string& path) override;
   bool write_file(FileHandle file, std::string_view bytes) override;
-  bool read_file_line(FileHandle file, std::string& line) override;
+  using HostSystem::read_file_line;
+  bool read_file_line(FileHandle file, std::string& line, std::size_t keep) override;
   bool file_at_end(FileHandle file) override;
   void close_file(FileHandle file) override;
   void close_all_files() override;
@@ -186,6 +187,17 @@ class HeadlessLayer final : public WindowLayer {
   void set_start_directory(std::string directory) { start_directory_ = std::move(directory); }
   void set_program_path(std::string path) { program_path_ = std::move(path); }
   void queue_input(ScriptedInput input) { inputs_.push_back(std::move(input)); }
+  // Inputs after the queued ones, asked for one at a time, so that a long
+  // events file is never held as inputs all at once. False when none is left.
+  using InputSource = std::function<bool(ScriptedInput&)>;
+  void set_input_source(InputSource source) { input_source_ = std::move(source); }
+  // Every file a script names becomes the file of that name directly in this
+  // directory (ending in '/'), whatever folders the name gives: for running
+  // scripts nobody has read, as the fuzz target does.
+  void confine_files_to(std::string directory) { file_root_ = std::move(directory); }
+  // The files, by the names the script gave, where a write failed part-way
+  // (and was undone), in the order it happened; each named once.
+  const std::vector<std::string>& files_cut_short() const { return files_cut_short_; }
   // Told of each input that can reach nothing (no window, no such control or
   // menu item, the timer off...) and is skipped, with the reason.
   void on_skipped_input(std::function<void(const ScriptedInput&, const std::string&)> observer) {
@@ -231,6 +243,11 @@ class HeadlessLayer final : public WindowLayer {
   Control* find_control(WindowHandle window, int id);
   bool is_source_editor(WindowHandle window, int id) const;
   std::string answer_dialog(const FileDialogSpec& spec);
+  bool next_input(ScriptedInput& input);
+  std::string confined(const std::string& path) const;
+  struct OpenFile;
+  static bool fill_ahead(OpenFile& f);
+  static void give_back_ahead(OpenFile& f);
 
   // The windows, and where the focus and the scripted input are.
   std::map<WindowHandle, HeadlessWindow> windows_;
@@ -238,6 +255,7 @@ class HeadlessLayer final : public WindowLayer {
   WindowHandle focus_window_ = no_window;
   int focus_control_ = 0;
   std::deque<ScriptedInput> inputs_;
+  InputSource input_source_;
   std::function<void(const ScriptedInput&, const std::string&)> skip_observer_;
   // The control a left button went down on, which a release over it clicks.
   int pressed_control_ = 0;
@@ -264,11 +282,20 @@ class HeadlessLayer final : public WindowLayer {
 
   std::string program_path_;
   std::string start_directory_ = "./";
+  std::string file_root_;
+  // A file on its descriptor, whose position is the handle's one position
+  // for reading and writing, as on Windows. Lines are read through a buffer
+  // of what was read ahead; the descriptor's position is brought back to
+  // the reading position only when a write or a whole-file read follows.
   struct OpenFile {
-    std::FILE* stream = nullptr;
+    int fd = -1;
     bool writable = false;
+    std::string path;
+    std::string ahead;         // read from the file, not yet taken
+    std::size_t ahead_at = 0;  // where the untaken part of ahead starts
   };
   FileTable<OpenFile> files_;
+  std::vector<std::string> files_cut_short_;
 };
 
 }  // namespace tarn::platform::headless

@@ -37,6 +37,11 @@ WindowHandle HeadlessLayer::open_window(const WindowSpec& spec, Handler handler)
   const WindowHandle handle = next_handle_++;
   HeadlessWindow& w = windows_[handle];
   w.spec = spec;
+  const Rect r = window_geometry({spec.x, spec.y, spec.width, spec.height});
+  w.spec.x = r.x;
+  w.spec.y = r.y;
+  w.spec.width = r.width;
+  w.spec.height = r.height;
   w.handler = std::move(handler);
   // A window with a scroll-bar style has both bars ranged 0 to 100.
   if (w.style() & (window_style::hscroll | window_style::vscroll)) {
@@ -105,12 +110,19 @@ void HeadlessLayer::deliver_size(WindowHandle window) {
   deliver(window, size);
 }
 
+// The queued inputs first, then those of the input source.
+bool HeadlessLayer::next_input(ScriptedInput& input) {
+  input = ScriptedInput{};
+  if (inputs_.empty()) return input_source_ && input_source_(input);
+  input = std::move(inputs_.front());
+  inputs_.pop_front();
+  return true;
+}
+
 // One pass: the next scripted input, or once the inputs have run out a close
 // request to the script window; after that nothing more can happen.
 bool HeadlessLayer::wait() {
-  if (!inputs_.empty()) {
-    const ScriptedInput input = std::move(inputs_.front());
-    inputs_.pop_front();
+  if (ScriptedInput input; next_input(input)) {
     deliver_input(input);
     return true;
   }
@@ -126,11 +138,7 @@ bool HeadlessLayer::wait() {
 
 // Everything queued, without the close request that ends the inputs.
 void HeadlessLayer::dispatch_pending() {
-  while (!inputs_.empty()) {
-    const ScriptedInput input = std::move(inputs_.front());
-    inputs_.pop_front();
-    deliver_input(input);
-  }
+  for (ScriptedInput input; next_input(input);) deliver_input(input);
 }
 
 void HeadlessLayer::set_caption(WindowHandle window, const std::string& caption) {
@@ -145,10 +153,11 @@ std::string HeadlessLayer::caption(WindowHandle window) {
 void HeadlessLayer::set_window_size(WindowHandle window, const Rect& outer) {
   HeadlessWindow* w = find(window);
   if (!w) return;
-  w->spec.x = outer.x;
-  w->spec.y = outer.y;
-  w->spec.width = outer.width < 0 ? 0 : outer.width;
-  w->spec.height = outer.height < 0 ? 0 : outer.height;
+  const Rect r = window_geometry(outer);
+  w->spec.x = r.x;
+  w->spec.y = r.y;
+  w->spec.width = r.width;
+  w->spec.height = r.height;
   deliver_size(window);
 }
 

@@ -68,6 +68,8 @@ FileHandle Win32Layer::create_file_for_writing(const std::string& path) {
   return h == INVALID_HANDLE_VALUE ? no_file : files_.add({h, true});
 }
 
+// A write the file system takes only in part (a full disk) is undone: the
+// file is cut back to where it began, so it never ends inside a line.
 bool Win32Layer::write_file(FileHandle handle, std::string_view bytes) {
   File* f = files_.find(handle);
   if (!f || !f->writable) return false;
@@ -75,13 +77,17 @@ bool Win32Layer::write_file(FileHandle handle, std::string_view bytes) {
   while (done < bytes.size()) {
     DWORD wrote = 0;
     const DWORD n = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 20));
-    if (!WriteFile(f->handle, bytes.data() + done, n, &wrote, nullptr) || wrote == 0) return false;
+    if (!WriteFile(f->handle, bytes.data() + done, n, &wrote, nullptr) || wrote == 0) break;
     done += wrote;
   }
-  return true;
+  if (done == bytes.size()) return true;
+  LARGE_INTEGER back{};
+  back.QuadPart = -static_cast<LONGLONG>(done);
+  if (SetFilePointerEx(f->handle, back, nullptr, FILE_CURRENT)) SetEndOfFile(f->handle);
+  return false;
 }
 
-bool Win32Layer::read_file_line(FileHandle handle, std::string& line) {
+bool Win32Layer::read_file_line(FileHandle handle, std::string& line, std::size_t keep) {
   line.clear();
   File* f = files_.find(handle);
   if (!f) return false;
@@ -94,7 +100,7 @@ bool Win32Layer::read_file_line(FileHandle handle, std::string& line) {
     for (DWORD i = 0; i < got; ++i) {
       const char c = buffer[i];
       if (c != '\r' && c != '\n') {
-        line += c;
+        if (line.size() < keep) line += c;
         continue;
       }
       DWORD used = i + 1;

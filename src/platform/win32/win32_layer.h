@@ -132,7 +132,8 @@ class Win32Layer final : public WindowLayer {
   FileHandle open_file_for_reading(const std::string& path) override;
   FileHandle create_file_for_writing(const std::string& path) override;
   bool write_file(FileHandle file, std::string_view bytes) override;
-  bool read_file_line(FileHandle file, std::string& line) override;
+  using HostSystem::read_file_line;
+  bool read_file_line(FileHandle file, std::string& line, std::size_t keep) override;
   bool file_at_end(FileHandle file) override;
   void close_file(FileHandle file) override;
   void close_all_files() override;

@@ -26,9 +26,9 @@ WindowHandle Win32Layer::open_window(const WindowSpec& spec, Handler handler) {
   windows_[handle] = std::move(record);
   const DWORD ex_style = (spec.flags & window_flag::topmost) ? WS_EX_TOPMOST : 0;
   const Window* parent = find(spec.parent);
-  HWND hwnd = CreateWindowExA(ex_style, layer_window_class, spec.caption.c_str(), style_of_flags(spec.flags), spec.x,
-                              spec.y, spec.width, spec.height, parent ? parent->hwnd : nullptr, nullptr,
-                              GetModuleHandleA(nullptr), w);
+  const Rect r = window_geometry({spec.x, spec.y, spec.width, spec.height});
+  HWND hwnd = CreateWindowExA(ex_style, layer_window_class, spec.caption.c_str(), style_of_flags(spec.flags), r.x, r.y,
+                              r.width, r.height, parent ? parent->hwnd : nullptr, nullptr, GetModuleHandleA(nullptr), w);
   if (!hwnd) {
     release(handle);
     return no_window;
@@ -92,7 +92,8 @@ void Win32Layer::set_window_size(WindowHandle window, const Rect& outer) {
   const Window* w = find(window);
   if (!w) return;
   if (IsIconic(w->hwnd) || IsZoomed(w->hwnd)) ShowWindow(w->hwnd, SW_RESTORE);
-  MoveWindow(w->hwnd, outer.x, outer.y, std::max(outer.width, 0), std::max(outer.height, 0), TRUE);
+  const Rect r = window_geometry(outer);
+  MoveWindow(w->hwnd, r.x, r.y, r.width, r.height, TRUE);
 }
 
 void Win32Layer::centre_window(WindowHandle window) {
