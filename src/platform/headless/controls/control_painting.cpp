@@ -173,7 +173,7 @@ void ScrollBarControl::paint(Bitmap& b) const {
 void ListViewControl::paint(Bitmap& b) const {
   const Rect r = frame_of(b, *this);
   b.fill(r, colour::white);
-  const int h = line_height(*this);
+  const int h = paint::text_painter().line_height(shown_font());
   const int header = columns_.empty() ? 0 : h + 6;
   const bool full_row = (extended_style_ & list_view_style::ex_full_row_select) != 0;
   const bool grid = (extended_style_ & list_view_style::ex_grid_lines) != 0;
@@ -184,7 +184,7 @@ void ListViewControl::paint(Bitmap& b) const {
     const Rect head{edge(x), r.y, edge(x + std::max(c.width, 0)) - edge(x), header};
     b.fill(head, system_colour::button_face);
     paint::raised_edge(b, head);
-    paint::text_line(b, {head.x + 6, head.y, std::max(head.width - 8, 0), head.height}, c.title, font(),
+    paint::text_line(b, {head.x + 6, head.y, std::max(head.width - 8, 0), head.height}, c.title, shown_font(),
                      colour::black, Align::left);
     x += std::max(c.width, 0);
   }
@@ -200,7 +200,7 @@ void ListViewControl::paint(Bitmap& b) const {
       const bool lit = chosen && (full_row || k == 0);
       if (lit) b.fill({cx, y, w, h}, colour::highlight);
       const std::string_view cell = k < rows_[i].size() ? std::string_view(rows_[i][k]) : std::string_view();
-      paint::text_line(b, {cx + 2, y, std::max(w - 4, 0), h}, cell, font(), lit ? colour::white : colour::black,
+      paint::text_line(b, {cx + 2, y, std::max(w - 4, 0), h}, cell, shown_font(), lit ? colour::white : colour::black,
                        Align::left);
       if (grid) b.fill({cx + w - 1, y, 1, h}, colour::light);
     }

@@ -40,9 +40,12 @@ constexpr int title_padding = 11;
 constexpr int fit_with_title = -2;  // LVSCW_AUTOSIZE_USEHEADER
 }  // namespace
 
-int ListViewControl::string_width(std::string_view text) {
-  return paint::text_painter().width(text, font() ? *font() : paint::system_font());
+FontSpec ListViewControl::shown_font() const {
+  static const FontSpec list_view_default{"MS Shell Dlg", 8, 400, 0};
+  return font() ? *font() : list_view_default;
 }
+
+int ListViewControl::string_width(std::string_view text) { return paint::text_painter().width(text, shown_font()); }
 
 // The column takes an empty cell in every row, and the cells from its place
 // on move one column right; a row's own text stays in column 0.

@@ -26,6 +26,9 @@ class ListViewControl final : public Control, public platform::ListView {
   bool set_cell(int row, int column, std::string_view text) override;
 
   int string_width(std::string_view text) override;
+  // The font it shows and measures text in: its own, or the list view's
+  // default (what Wine's list view measures with when given none).
+  FontSpec shown_font() const;
   void insert_column(int index, std::string_view title) override;
   int column_count() override { return static_cast<int>(columns_.size()); }
   Column column(int index) override;
