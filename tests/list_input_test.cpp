@@ -2,6 +2,10 @@
 // posted on the headless layer only, so these rows are native.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
+#include "script_harness.h"
 #include "shared/shared_harness.h"
 
 namespace tarn::test {
@@ -34,6 +38,19 @@ INSTANTIATE_TEST_SUITE_P(
                           "IF count = 2 THEN IF n = i THEN MESSAGEBOX \"t\" & \"same\"\nENDSUB",
                    {"[v]  40", "[t] same"}, 0, "vscroll 5 103 40\nvscroll 8 103\n"}),
     case_name<::testing::TestParamInfo<ScriptCase>>);
+
+// The address book the README shows, with its events file, as it shows it.
+TEST(ExamplePrograms, RecordsAddsAndShowsRows) {
+  const auto read = [](const std::string& name) {
+    std::ifstream in(std::string(TARN_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  };
+  const ScriptResult r = run_script_text(read("records.rvo"), read("records.events"));
+  EXPECT_EQ(r.boxes, (std::vector<std::string>{"[Records] Choose a row first.", "[Record] Alan Turing, Wilmslow"}));
+  EXPECT_EQ(r.exit, 0);
+}
 
 }  // namespace
 }  // namespace tarn::test
