@@ -15,7 +15,12 @@ std::int64_t wide(int v) { return v; }
 }  // namespace
 
 const Bitmap& HeadlessCanvas::bitmap() const {
-  if (bitmap_.pixels.empty()) bitmap_ = Bitmap(screen_width, screen_height, colour_);
+  if (bitmap_.pixels.empty()) {
+    bitmap_ = Bitmap(screen_width, screen_height, colour_);
+    const Surface s{bitmap_.pixels.data(), bitmap_.width, bitmap_.height};
+    for (const Stroke& k : pending_) draw_stroke(s, k);
+    pending_.clear();
+  }
   return bitmap_;
 }
 
@@ -27,12 +32,14 @@ Surface HeadlessCanvas::surface() {
 // Until something is drawn the colour is all the bitmap would hold.
 void HeadlessCanvas::set_window_colour(std::uint32_t colour) {
   colour_ = colour;
+  pending_.clear();
   if (has_bitmap()) std::fill(bitmap_.pixels.begin(), bitmap_.pixels.end(), colour);
 }
 
 std::uint32_t HeadlessCanvas::pixel(int x, int y) {
   if (x < 0 || y < 0 || x >= screen_width || y >= screen_height) return 0xFFFFFFFF;
-  return has_bitmap() ? bitmap_.at(x, y) : colour_;
+  if (!has_bitmap() && pending_.empty()) return colour_;
+  return bitmap().at(x, y);
 }
 
 void HeadlessCanvas::set_pen(std::uint32_t colour, int width) {
@@ -46,19 +53,30 @@ void HeadlessCanvas::move_to(int x, int y) {
 }
 
 // A pen wider than one pixel is drawn as one-pixel lines side by side.
-void HeadlessCanvas::line_to(int x, int y) {
-  const int half = (pen_width_ - 1) / 2;
-  const Surface s = surface();
-  for (int dy = -half; dy < pen_width_ - half; ++dy) {
-    for (int dx = -half; dx < pen_width_ - half; ++dx) {
-      draw_line(s, wide(pen_x_) + dx, wide(pen_y_) + dy, wide(x) + dx, wide(y) + dy, pen_colour_);
+void HeadlessCanvas::draw_stroke(const Surface& s, const Stroke& k) {
+  const int half = (k.width - 1) / 2;
+  for (int dy = -half; dy < k.width - half; ++dy) {
+    for (int dx = -half; dx < k.width - half; ++dx) {
+      draw_line(s, k.x0 + dx, k.y0 + dy, k.x1 + dx, k.y1 + dy, k.colour);
     }
   }
+}
+
+void HeadlessCanvas::stroke(const Stroke& k) {
+  if (!has_bitmap() && pending_.size() < max_pending) {
+    pending_.push_back(k);
+    return;
+  }
+  draw_stroke(surface(), k);
+}
+
+void HeadlessCanvas::line_to(int x, int y) {
+  stroke({pen_x_, pen_y_, x, y, pen_colour_, pen_width_});
   move_to(x, y);
 }
 
 void HeadlessCanvas::line_to(int x, int y, std::uint32_t colour) {
-  draw_line(surface(), pen_x_, pen_y_, x, y, colour);
+  stroke({pen_x_, pen_y_, x, y, colour, 1});
   move_to(x, y);
 }
 

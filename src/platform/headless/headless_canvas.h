@@ -1,10 +1,13 @@
 // The canvas of a headless window: a screen-sized bitmap and the drawing
 // state, drawn with GDI's rules (raster.h) and text as Windows measures it
 // (text_render.h). The bitmap is made when something first needs its
-// pixels, so a window nobody draws on (the hidden host window) costs none.
+// pixels, so a window nobody looks at (the hidden host window) costs none:
+// until then its few lines are only noted, and a new window colour, which
+// would cover them, forgets them.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/headless/bitmap.h"
@@ -54,6 +57,17 @@ class HeadlessCanvas final : public Canvas {
 
  private:
   Surface surface();
+  // A line the pen draws: one-pixel lines side by side for a wider pen.
+  struct Stroke {
+    std::int64_t x0, y0, x1, y1;
+    std::uint32_t colour;
+    int width;
+  };
+  static void draw_stroke(const Surface& s, const Stroke& k);
+  void stroke(const Stroke& k);
+  // Lines drawn before the bitmap was made; a handful at most.
+  static constexpr std::size_t max_pending = 64;
+  mutable std::vector<Stroke> pending_;
 
   mutable Bitmap bitmap_;
   std::uint32_t colour_ = system_colour::window;
