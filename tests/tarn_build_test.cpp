@@ -10,27 +10,20 @@
 #include "host/payload.h"
 #include "shared/shared_harness.h"
 #include "tarn_process.h"
+#include "test_directory.h"
 
 namespace tarn::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-class TarnBuild : public ::testing::Test {
+class TarnBuild : public TestDirectory {
  protected:
+  TarnBuild() : TestDirectory("tarn_build_") {}
   void SetUp() override {
-    dir = tarn::test::test_directory("tarn_build_");
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    TestDirectory::SetUp();
     runner = path("ScriptRunner.exe");
     ASSERT_TRUE(write_bytes(runner, image));
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string path(const std::string& name) const { return (dir / name).string(); }
-  std::string write(const std::string& name, const std::string& bytes) const {
-    const std::string p = path(name);
-    write_bytes(p, bytes);
-    return p;
   }
   // What the directory holds besides the given files: nothing half-written.
   std::vector<std::string> leftovers() const {
@@ -40,7 +33,6 @@ class TarnBuild : public ::testing::Test {
     return names;
   }
 
-  fs::path dir;
   std::string image = fake_runner_image();
   std::string runner;
 };

@@ -6,6 +6,7 @@
 
 #include "shared/shared_harness.h"
 #include "tarn_process.h"
+#include "test_directory.h"
 
 namespace tarn::test {
 namespace {
@@ -20,19 +21,9 @@ std::uint32_t big_endian32(const std::string& b, std::size_t at) {
   return v;
 }
 
-class TarnRunWindow : public ::testing::Test {
+class TarnRunWindow : public TestDirectory {
  protected:
-  void SetUp() override {
-    dir = tarn::test::test_directory("tarn_run_window_");
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string write(const std::string& name, const std::string& text) {
-    const std::string p = (dir / name).string();
-    write_bytes(p, text);
-    return p;
-  }
-  fs::path dir;
+  TarnRunWindow() : TestDirectory("tarn_run_window_") {}
 };
 
 TEST_F(TarnRunWindow, WindowMessagesAreThePrograms) {

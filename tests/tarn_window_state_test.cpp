@@ -6,26 +6,16 @@
 
 #include "shared/shared_harness.h"
 #include "tarn_process.h"
+#include "test_directory.h"
 
 namespace tarn::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-class TarnWindowState : public ::testing::Test {
+class TarnWindowState : public TestDirectory {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("tarn_window_state_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string write(const std::string& name, const std::string& text) {
-    const std::string p = (dir / name).string();
-    write_bytes(p, text);
-    return p;
-  }
-  fs::path dir;
+  TarnWindowState() : TestDirectory("tarn_window_state_") {}
 };
 
 TEST_F(TarnWindowState, ASmallFormAsItWasWhenItClosed) {
