@@ -112,6 +112,18 @@ TEST(ImageDecoders, EveryCutOfTheTestImagesIsSafe) {
   }
 }
 
+// Found by the fuzzer: a JPEG without its quantisation tables, whose DC term
+// times what the allocator left there passed the range of int in the decoder
+// (seen under clang's sanitizers with the allocator's fill); it must decode
+// without undefined behaviour, the same way every time.
+TEST(ImageDecoders, AJpegWhoseTermsOverflowDecodesSafely) {
+  const Bytes bytes = fixture("jpeg_dc_overflow.jpg");
+  ASSERT_FALSE(bytes.empty());
+  if (const auto picture = decode_picture(bytes)) {
+    EXPECT_EQ(picture->colour.size(), static_cast<std::size_t>(picture->width) * picture->height);
+  }
+}
+
 void put32(Bytes& b, std::size_t at, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) b[at + i] = static_cast<unsigned char>(v >> (8 * i));
 }

@@ -11,4 +11,11 @@
 #define STBI_NO_HDR
 // Far beyond any screen; the loaders check a tighter budget before decoding.
 #define STBI_MAX_DIMENSIONS (1 << 15)
+// A JPEG that lacks a table reads what the allocator left in the decoder's
+// state: zeroed memory makes every decode depend on the file alone.
+#define STBI_MALLOC(size) std::calloc(1, size)
+#define STBI_REALLOC(p, size) std::realloc(p, size)
+#define STBI_FREE(p) std::free(p)
+#include <cstdlib>
+
 #include <stb_image.h>
