@@ -112,15 +112,17 @@ TEST(ImageDecoders, EveryCutOfTheTestImagesIsSafe) {
   }
 }
 
-// Found by the fuzzer: a JPEG without its quantisation tables, whose DC term
-// times what the allocator left there passed the range of int in the decoder
-// (seen under clang's sanitizers with the allocator's fill); it must decode
-// without undefined behaviour, the same way every time.
-TEST(ImageDecoders, AJpegWhoseTermsOverflowDecodesSafely) {
-  const Bytes bytes = fixture("jpeg_dc_overflow.jpg");
-  ASSERT_FALSE(bytes.empty());
-  if (const auto picture = decode_picture(bytes)) {
-    EXPECT_EQ(picture->colour.size(), static_cast<std::size_t>(picture->width) * picture->height);
+// Found by the fuzzer: damaged JPEGs on which the decoder's arithmetic went
+// out of range (a DC term times what the allocator left in a missing table;
+// its bit buffer shifted by its whole width). They must decode without
+// undefined behaviour, the same way every time.
+TEST(ImageDecoders, DamagedJpegsDecodeSafely) {
+  for (const char* name : {"jpeg_dc_overflow.jpg", "jpeg_shift_overflow.jpg"}) {
+    const Bytes bytes = fixture(name);
+    ASSERT_FALSE(bytes.empty()) << name;
+    if (const auto picture = decode_picture(bytes)) {
+      EXPECT_EQ(picture->colour.size(), static_cast<std::size_t>(picture->width) * picture->height) << name;
+    }
   }
 }
 
