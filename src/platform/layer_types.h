@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/win32_values.h"
+
 namespace tarn::platform {
 
 // A window of the layer. 0 is "no window": operations on it do nothing.
@@ -20,20 +22,21 @@ constexpr MenuHandle no_menu = 0;
 using FileHandle = std::int32_t;
 constexpr FileHandle no_file = 0;
 
-// Event kinds the handler receives (the numbers are the system's own).
+// Event kinds the handler receives: the window system's own message numbers,
+// and numbers of the layer's own above them for what it translates.
 namespace event_kind {
-constexpr int create = 1;
-constexpr int key_down = 256;
-constexpr int timer = 275;
-constexpr int hscroll = 276;
-constexpr int vscroll = 277;
-constexpr int mouse_move = 512;
-constexpr int left_down = 513;
-constexpr int left_up = 514;
-constexpr int left_double = 515;
-constexpr int right_down = 516;
-constexpr int right_up = 517;
-constexpr int right_double = 518;
+constexpr int create = message::create;
+constexpr int key_down = message::key_down;
+constexpr int timer = message::timer;
+constexpr int hscroll = message::hscroll;
+constexpr int vscroll = message::vscroll;
+constexpr int mouse_move = message::mouse_move;
+constexpr int left_down = message::left_down;
+constexpr int left_up = message::left_up;
+constexpr int left_double = message::left_double;
+constexpr int right_down = message::right_down;
+constexpr int right_up = message::right_up;
+constexpr int right_double = message::right_double;
 constexpr int close_request = 32770;
 constexpr int menu_pick = 32771;
 constexpr int control_notify = 32772;
