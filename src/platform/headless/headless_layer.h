@@ -89,8 +89,18 @@ struct ScriptedInput {
   int line = 0;                     // of the events file, for a warning
 };
 
-class HeadlessLayer final : public WindowLayer {
+class HeadlessLayer final : public SourceEditor,
+                    public WindowSystem,
+                    public Canvases,
+                    public Controls,
+                    public Menus,
+                    public Dialogs,
+                    public HostSystem {
  public:
+  // The interpreter's view of this backend: one reference per interface.
+  WindowLayer interfaces() { return {*this, *this, *this, *this, *this, *this, *this}; }
+  operator WindowLayer() { return interfaces(); }
+
   HeadlessLayer();
   ~HeadlessLayer() override;
   HeadlessLayer(const HeadlessLayer&) = delete;
