@@ -6,6 +6,7 @@
 #include "host/pe_image.h"
 #include "host/runner_mark.h"
 #include "output_file.h"
+#include "own_path.h"
 #include "read_file.h"
 #include "run_command.h"
 #include "script_file.h"
@@ -53,9 +54,9 @@ std::string default_output(const std::string& script_path) {
 
 std::string default_runner() {
   std::error_code ec;
-  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    const fs::path beside = self.parent_path() / "ScriptRunner.exe";
+  const fs::path own = own_directory();
+  if (!own.empty()) {
+    const fs::path beside = own / "ScriptRunner.exe";
     if (fs::exists(beside, ec)) return beside.string();
   }
   return TARN_DEFAULT_RUNNER;

@@ -6,6 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <stdio.h>
+#endif
+
 #include "build_command.h"
 #include "read_file.h"
 #include "run_command.h"
@@ -129,6 +135,13 @@ bool seconds_of(const std::string& text, double& seconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+  // Files and standard output byte for byte, as on Linux: the C runtime's
+  // text mode would turn each LF written into CR LF and stop reading at ^Z.
+  _fmode = _O_BINARY;
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+#endif
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return usage_error("no command given");
   const std::string& command = args[0];
