@@ -11,7 +11,7 @@
 #include "platform/win32/win32_canvas.h"
 #include "platform/win32/win32_layer.h"
 #include "shared/layer_driver.h"
-#include "win32_window_state.h"
+#include "platform/win32/win32_window_state.h"
 
 namespace tarn::test {
 
@@ -115,7 +115,7 @@ class Win32Driver final : public LayerDriver {
     HWND h = layer_.native_control(window, control_id);
     return h && GetFocus() == h;
   }
-  platform::WindowState window_state(WindowHandle window) override { return read_window_state(layer_, window); }
+  platform::WindowState window_state(WindowHandle window) override { return platform::win32::read_window_state(layer_, window); }
   // What the control shows once it has painted itself.
   std::uint32_t control_pixel(WindowHandle window, int id, int x, int y) override {
     HWND h = layer_.native_control(window, id);

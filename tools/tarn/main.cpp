@@ -16,6 +16,12 @@
 #include "read_file.h"
 #include "run_command.h"
 
+#ifdef _WIN32
+#define TARN_DEFAULT_LAYER_NAME "win32"
+#else
+#define TARN_DEFAULT_LAYER_NAME "headless"
+#endif
+
 namespace {
 
 constexpr const char* usage_text =
@@ -23,8 +29,10 @@ constexpr const char* usage_text =
     "\n"
     "Commands:\n"
     "  run SCRIPT [--events FILE] [--screenshot PNG] [--window-state JSON]\n"
-    "             [--timeout SECONDS]\n"
-    "      Run SCRIPT headless. Every message box is answered with OK and printed\n"
+    "             [--timeout SECONDS] [--layer headless|win32]\n"
+    "      Run SCRIPT on the headless layer or on the real window system (win32:\n"
+    "      on Linux tarn.exe under Wine). The default is " TARN_DEFAULT_LAYER_NAME ".\n"
+    "      Every message box is answered with OK and printed\n"
     "      as \"[CAPTION] TEXT\" on standard output (CR, LF and backslash written\n"
     "      as \\r, \\n and \\\\). After the main part the events of FILE are\n"
     "      delivered in order; when they run out the window is asked to close.\n"
@@ -156,12 +164,20 @@ int main(int argc, char** argv) {
   if (command == "run") {
     tarn::tool::RunOptions o;
     std::string timeout;
+    std::string layer;
     const int status = parse_arguments(args, "run", o.script_path,
                                        {{"--events", &o.events_path},
                                         {"--screenshot", &o.screenshot_path},
                                         {"--window-state", &o.window_state_path},
-                                        {"--timeout", &timeout, "a number of seconds"}});
+                                        {"--timeout", &timeout, "a number of seconds"},
+                                        {"--layer", &layer, "headless or win32"}});
     if (status >= 0) return status;
+    if (!layer.empty()) {
+      if (layer != "headless" && layer != "win32") {
+        return usage_error("option --layer needs headless or win32, not '" + tarn::tool::printable(layer) + "'");
+      }
+      o.layer = layer == "win32" ? tarn::tool::Layer::win32 : tarn::tool::Layer::headless;
+    }
     if (!timeout.empty() && !seconds_of(timeout, o.timeout_seconds)) {
       return usage_error("option --timeout needs a number of seconds above 0, not '" + tarn::tool::printable(timeout) + "'");
     }

@@ -16,12 +16,23 @@ constexpr int exit_failure = 1;
 constexpr int exit_usage = 2;
 constexpr int exit_timeout = 3;
 
+// Where tarn run runs a script: the in-process headless layer, or the real
+// window system (on Linux, tarn.exe under Wine).
+enum class Layer { headless, win32 };
+
+#ifdef _WIN32
+constexpr Layer default_layer = Layer::win32;
+#else
+constexpr Layer default_layer = Layer::headless;
+#endif
+
 struct RunOptions {
   std::string script_path;
   std::string events_path;
   std::string screenshot_path;
   std::string window_state_path;
   double timeout_seconds = 0;  // 0: no limit
+  Layer layer = default_layer;
 };
 
 // Message-box lines go to out, usage errors to err. Returns the exit status.
