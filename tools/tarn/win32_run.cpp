@@ -233,6 +233,51 @@ bool menu_holds(HMENU menu, int id) {
   return false;
 }
 
+// Wine's registry key of desktop sizes: a desktop named there is a virtual
+// desktop, one X window of that size that holds its windows.
+constexpr const char* wine_desktops_key = "Software\\Wine\\Explorer\\Desktops";
+
+bool under_wine() {
+  HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+  return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+
+// A desktop of the run's own, made the thread's before it has a window: its
+// windows' activation and keyboard focus are theirs alone, so that runs on
+// one display at once (a test suite in parallel) cannot take the focus from
+// one another, as windows of one desktop do. Under Wine it is a virtual
+// desktop, whose windows the X server does not see, so that no other
+// program's window taking the X focus deactivates them.
+class OwnDesktop {
+ public:
+  OwnDesktop() : name_("tarn-run-" + std::to_string(GetCurrentProcessId())) {
+    if (under_wine() && RegCreateKeyExA(HKEY_CURRENT_USER, wine_desktops_key, 0, nullptr, 0, KEY_SET_VALUE, nullptr,
+                                        &sizes_, nullptr) == ERROR_SUCCESS) {
+      const char size[] = "1024x768";
+      RegSetValueExA(sizes_, name_.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(size), sizeof size);
+    }
+    desktop_ = CreateDesktopA(name_.c_str(), nullptr, nullptr, 0, GENERIC_ALL, nullptr);
+    if (desktop_ && !SetThreadDesktop(desktop_)) {
+      CloseDesktop(desktop_);
+      desktop_ = nullptr;
+    }
+  }
+  ~OwnDesktop() {
+    if (desktop_) CloseDesktop(desktop_);
+    if (sizes_) {
+      RegDeleteValueA(sizes_, name_.c_str());
+      RegCloseKey(sizes_);
+    }
+  }
+  OwnDesktop(const OwnDesktop&) = delete;
+  OwnDesktop& operator=(const OwnDesktop&) = delete;
+
+ private:
+  std::string name_;
+  HKEY sizes_ = nullptr;
+  HDESK desktop_ = nullptr;
+};
+
 class RealRun;
 thread_local RealRun* current_run = nullptr;
 
@@ -277,6 +322,7 @@ class RealRun {
   std::ostream& out_;
   std::ostream& err_;
   EventsReader reader_;
+  OwnDesktop desktop_;
   Win32Layer layer_;
   WatchedWindows windows_{layer_, [this](WindowHandle w) { take_snapshot(w); }};
   AnsweredDialogs dialogs_{layer_, [this](const std::string& caption, const std::string& text) {
