@@ -17,6 +17,7 @@ fi
 
 source "$(dirname "${BASH_SOURCE[0]}")/wine_env.sh"
 trap wine_env_stop EXIT
+trap 'exit 143' INT TERM
 wine_env_start
 if [ -n "$wine_env_xvfb_pid" ]; then
   echo "wine.sh: no display; $1 runs on the virtual display $DISPLAY" >&2
