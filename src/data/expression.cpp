@@ -202,7 +202,7 @@ bool compute(Fn fn, float a, float& out) {
 float random_number(Machine& m, float a) {
   RandomGenerator& g = m.data.random;
   if (!g.seeded) {
-    g.seed = m.layer.tick_count() / 2;
+    g.seed = m.layer.host.tick_count() / 2;
     g.seeded = true;
   }
   g.seed = g.seed * 214013u + 2531011u;
