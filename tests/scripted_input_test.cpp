@@ -248,7 +248,7 @@ TEST(ScriptedInput, EventWordsAreReadInAnyCase) {
   EXPECT_EQ(lower.events.back(), "close");
   EXPECT_EQ(mixed.events, lower.events);
   EXPECT_EQ(mixed.skipped, std::vector<std::string>{});
-  EXPECT_EQ(mixed.layer.control_text(mixed.window, 120), "Ada # Lovelace");
+  EXPECT_EQ(mixed.layer.controls().control_text(mixed.window, 120), "Ada # Lovelace");
 }
 
 TEST(ScriptedInput, WhatReachesNothingIsSkippedWithItsReason) {
