@@ -1,6 +1,6 @@
 // What only the real window system shows: a real modal message box pumping
-// messages during a run, window timers, what a file is, and the built
-// runner finding its own end.
+// messages during a run, window timers, what a file is, the built runner
+// finding its own end, and the system colours the core names.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -71,6 +71,16 @@ TEST(Win32Modal, ACloseWhileARealBoxIsUpIsHeldUntilTheRunEnds) {
   EXPECT_FALSE(IsWindow(BoxUser::script)) << "and came once the run had returned";
   EXPECT_FALSE(m.run.keep_running);
   host::serve_events(m);
+}
+
+// The other values the core names are checked against the headers when the
+// layer compiles; these are the running system's. The button face is left
+// out: Wine gives its own (0xF5F5F5), not the classic one the headless layer
+// paints, and the Win32 layer asks the system for it.
+TEST(Win32Values, TheClassicColoursAreTheSystemsOwn) {
+  EXPECT_EQ(GetSysColor(COLOR_WINDOW), platform::system_colour::window);
+  EXPECT_EQ(GetSysColor(COLOR_WINDOWTEXT), platform::system_colour::window_text);
+  EXPECT_EQ(GetSysColor(COLOR_BTNTEXT), platform::system_colour::button_text);
 }
 
 TEST(Win32Timers, TicksArriveUntilStopped) {
