@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/control_registry.h"
 #include "platform/file_table.h"
 #include "platform/headless/bitmap.h"
 #include "platform/headless/controls/control.h"
@@ -45,7 +46,7 @@ struct HeadlessWindow {
   Handler handler;
   HeadlessCanvas canvas;
   bool close_requested = false;
-  std::vector<std::unique_ptr<Control>> controls;  // in creation order
+  ControlRegistry<Control> controls;  // in creation order
   MenuHandle menu = no_menu;
   std::map<int, int> timers;  // id -> interval
   // The window's own bars; open_window gives them their first range.
@@ -56,7 +57,7 @@ struct HeadlessWindow {
   int frame() const;
   int client_width() const;
   int client_height() const;
-  Control* control(int id) const;
+  Control* control(int id) const { return controls.find(id); }
 };
 
 
@@ -92,7 +93,7 @@ struct ScriptedInput {
 class HeadlessLayer final : public SourceEditor,
                     public WindowSystem,
                     public Canvases,
-                    public Controls,
+                    public ClassLookups<Control>,
                     public Menus,
                     public Dialogs,
                     public HostSystem {
@@ -155,13 +156,6 @@ class HeadlessLayer final : public SourceEditor,
   bool control_visible(WindowHandle window, int id) override;
   void set_control_notify(WindowHandle window, int id, NotifyFlags flags) override;
   NotifyFlags control_notify(WindowHandle window, int id) override;
-  platform::Button* button(WindowHandle window, int id) override;
-  platform::Edit* edit(WindowHandle window, int id) override;
-  platform::RichEdit* rich_edit(WindowHandle window, int id) override;
-  platform::ListBox* list_box(WindowHandle window, int id) override;
-  platform::ComboBox* combo_box(WindowHandle window, int id) override;
-  platform::ScrollBar* scroll_bar(WindowHandle window, int id) override;
-  platform::ListView* list_view(WindowHandle window, int id) override;
   platform::ScrollBar* window_scroll_bar(WindowHandle window, Bar bar) override;
 
   // Menus (headless_menus.cpp).
@@ -251,6 +245,7 @@ class HeadlessLayer final : public SourceEditor,
   void deliver_to_control(WindowHandle window, const ScriptedInput& input);
   Bitmap picture_of(const HeadlessWindow& w) const;
   Control* find_control(WindowHandle window, int id);
+  Control* record(WindowHandle window, int id) override { return find_control(window, id); }
   bool is_source_editor(WindowHandle window, int id) const;
   std::string answer_dialog(const FileDialogSpec& spec);
   bool next_input(ScriptedInput& input);
