@@ -84,34 +84,34 @@ class WatchedWindows final : public platform::WindowSystem {
       : layer_(layer), before_close_(std::move(before_close)) {}
 
   WindowHandle open_window(const platform::WindowSpec& spec, platform::Handler handler) override {
-    const WindowHandle w = layer_.open_window(spec, std::move(handler));
+    const WindowHandle w = layer_.windows().open_window(spec, std::move(handler));
     if (w != no_window) shown_[w] = (spec.flags & platform::window_flag::hidden) == 0;
     return w;
   }
   void close_window(WindowHandle window) override {
-    if (shown_[window] && layer_.window_exists(window)) before_close_(window);
+    if (shown_[window] && layer_.windows().window_exists(window)) before_close_(window);
     timers_.erase(window);
-    layer_.close_window(window);
+    layer_.windows().close_window(window);
   }
-  bool window_exists(WindowHandle window) override { return layer_.window_exists(window); }
-  bool wait() override { return layer_.wait(); }
-  void dispatch_pending() override { layer_.dispatch_pending(); }
-  void set_caption(WindowHandle window, const std::string& caption) override { layer_.set_caption(window, caption); }
-  std::string caption(WindowHandle window) override { return layer_.caption(window); }
+  bool window_exists(WindowHandle window) override { return layer_.windows().window_exists(window); }
+  bool wait() override { return layer_.windows().wait(); }
+  void dispatch_pending() override { layer_.windows().dispatch_pending(); }
+  void set_caption(WindowHandle window, const std::string& caption) override { layer_.windows().set_caption(window, caption); }
+  std::string caption(WindowHandle window) override { return layer_.windows().caption(window); }
   void set_window_size(WindowHandle window, const platform::Rect& outer) override {
-    layer_.set_window_size(window, outer);
+    layer_.windows().set_window_size(window, outer);
   }
-  void centre_window(WindowHandle window) override { layer_.centre_window(window); }
-  platform::Rect window_rect(WindowHandle window) override { return layer_.window_rect(window); }
-  platform::Rect client_rect(WindowHandle window) override { return layer_.client_rect(window); }
-  platform::Rect work_area() override { return layer_.work_area(); }
-  void set_focus(WindowHandle window, int control_id) override { layer_.set_focus(window, control_id); }
+  void centre_window(WindowHandle window) override { layer_.windows().centre_window(window); }
+  platform::Rect window_rect(WindowHandle window) override { return layer_.windows().window_rect(window); }
+  platform::Rect client_rect(WindowHandle window) override { return layer_.windows().client_rect(window); }
+  platform::Rect work_area() override { return layer_.windows().work_area(); }
+  void set_focus(WindowHandle window, int control_id) override { layer_.windows().set_focus(window, control_id); }
   void start_timer(WindowHandle window, int timer_id, int interval_ms) override {
-    layer_.start_timer(window, timer_id, interval_ms);
-    if (layer_.window_exists(window)) timers_[window][timer_id] = interval_ms;
+    layer_.windows().start_timer(window, timer_id, interval_ms);
+    if (layer_.windows().window_exists(window)) timers_[window][timer_id] = interval_ms;
   }
   void stop_timer(WindowHandle window, int timer_id) override {
-    layer_.stop_timer(window, timer_id);
+    layer_.windows().stop_timer(window, timer_id);
     if (auto t = timers_.find(window); t != timers_.end()) t->second.erase(timer_id);
   }
 
@@ -147,7 +147,7 @@ class AnsweredDialogs final : public platform::Dialogs {
       : layer_(layer), seen_(std::move(seen)) {}
   void message_box(WindowHandle owner, const std::string& text, const std::string& caption, unsigned flags) override {
     seen_(caption, text);
-    layer_.message_box(owner, text, caption, flags);
+    layer_.dialogs().message_box(owner, text, caption, flags);
   }
   std::string open_file_dialog(WindowHandle, const platform::FileDialogSpec&) override { return {}; }
   std::string save_file_dialog(WindowHandle, const platform::FileDialogSpec&) override { return {}; }
@@ -330,7 +330,7 @@ class RealRun {
                              out_ << box_line(caption, text) << std::endl;
                              output_lost_ = !out_;
                            }};
-  platform::WindowLayer interfaces_{layer_, windows_, layer_, layer_, layer_, dialogs_, layer_};
+  platform::WindowLayer interfaces_{layer_.source(), windows_, layer_.canvases(), layer_.controls(), layer_.menus(), dialogs_, layer_.host()};
   HHOOK box_hook_ = nullptr;
   HHOOK tick_hook_ = nullptr;
   bool output_lost_ = false;
@@ -525,7 +525,7 @@ bool RealRun::deliver_to_control(HWND window, WindowHandle handle, const Scripte
   using platform::ControlClass;
   const std::string name = "control " + std::to_string(input.control_id);
   HWND c = layer_.native_control(handle, input.control_id);
-  const std::optional<ControlClass> cls = layer_.control_class(handle, input.control_id);
+  const std::optional<ControlClass> cls = layer_.controls().control_class(handle, input.control_id);
   if (!c || !cls) return skip(input, "there is no " + name);
   const bool presses = *cls == ControlClass::button || *cls == ControlClass::static_box ||
                        *cls == ControlClass::edit || *cls == ControlClass::rich_edit;
