@@ -13,6 +13,11 @@ A difference must be named in the differences file (tests/wine/layer_differences
 a field that truly differs by system, or one still to be mended, with why.
 Any other difference fails the run. Prints, per field, how many cases agree,
 and each case's time on each layer (--report writes them as a table).
+
+Fields that differ by system are left out where they are read: the style of
+the real top-level window is read without WS_CLIPSIBLINGS, which Windows adds
+to every top-level window and the headless layer does not model
+(win32_window_state.cpp).
 """
 import argparse
 import concurrent.futures
@@ -103,6 +108,8 @@ def run_case(tarn, script, layer, out, timeout):
     except subprocess.TimeoutExpired:
         status, stdout, stderr = 'hung', b'', b''
     took = time.monotonic() - started
+    with open(os.path.join(here, 'stderr.txt'), 'wb') as f:
+        f.write(stderr)
     state = None
     if os.path.exists(base + '.json'):
         with open(base + '.json', encoding='utf-8', errors='replace') as f:
@@ -203,14 +210,18 @@ def all_fields(h):
 
 
 def read_known(path):
-    """Lines of FIELD CASES WHY: the field, a pattern of case names, and why they differ."""
+    """Lines of FIELD CASES [~TEXT] WHY: the field, a pattern of case names, a
+    text the difference must show (as "#C8C8C8"), and why they differ."""
     known = []
     for line in open(path, encoding='utf-8'):
         line = line.rstrip('\n')
         if not line.strip() or line.startswith('#'):
             continue
         field, cases, why = line.split(None, 2)
-        known.append({'field': field, 'cases': cases, 'why': why, 'used': 0})
+        shows = ''
+        if why.startswith('~'):
+            shows, why = why[1:].split(None, 1)
+        known.append({'field': field, 'cases': cases, 'shows': shows, 'why': why, 'used': 0})
     return known
 
 
@@ -257,7 +268,8 @@ def main():
             if field not in found:
                 agree[field] = agree.get(field, 0) + 1
         for field, what in sorted(found.items()):
-            match = next((k for k in known if k['field'] == field and fnmatch.fnmatch(n, k['cases'])), None)
+            match = next((k for k in known if k['field'] == field and fnmatch.fnmatch(n, k['cases'])
+                          and k['shows'] in what), None)
             if match:
                 match['used'] += 1
                 explained.append((n, field, what, match['why']))

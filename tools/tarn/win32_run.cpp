@@ -137,16 +137,56 @@ class WatchedWindows final : public platform::WindowSystem {
   std::map<WindowHandle, std::map<int, int>> timers_;
 };
 
+bool is_class(HWND h, const char* name) {
+  char found[64] = {};
+  GetClassNameA(h, found, sizeof found);
+  return _stricmp(found, name) == 0;
+}
+
+// While a message box is open, a thread timer (which the box's modal loop
+// dispatches) looks for the box of this thread and clicks its OK button,
+// once per box, as a user would answer it.
+class BoxAnswer {
+ public:
+  BoxAnswer() { timer_ = SetTimer(nullptr, 0, 5, on_tick); }
+  ~BoxAnswer() {
+    KillTimer(nullptr, timer_);
+    clicked_ = nullptr;
+  }
+  BoxAnswer(const BoxAnswer&) = delete;
+  BoxAnswer& operator=(const BoxAnswer&) = delete;
+
+ private:
+  static BOOL CALLBACK find_box(HWND h, LPARAM found) {
+    if (!IsWindowVisible(h) || !is_class(h, "#32770")) return TRUE;
+    *reinterpret_cast<HWND*>(found) = h;
+    return FALSE;
+  }
+  static void CALLBACK on_tick(HWND, UINT, UINT_PTR, DWORD) {
+    HWND box = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), find_box, reinterpret_cast<LPARAM>(&box));
+    if (!box || box == clicked_) return;
+    clicked_ = box;
+    if (HWND ok = GetDlgItem(box, IDOK)) {
+      PostMessageA(ok, BM_CLICK, 0, 0);
+    } else {
+      PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    }
+  }
+  UINT_PTR timer_ = 0;
+  static inline HWND clicked_ = nullptr;
+};
+
 // Message boxes shown for real: the line is written, then the box is
-// opened, and the hook of the run clicks its OK button once the box's own
-// modal loop runs. File dialogs, which only the hidden host window opens,
-// are cancelled without being shown.
+// opened and answered (BoxAnswer). File dialogs, which only the hidden host
+// window opens, are cancelled without being shown.
 class AnsweredDialogs final : public platform::Dialogs {
  public:
   AnsweredDialogs(Win32Layer& layer, std::function<void(const std::string&, const std::string&)> seen)
       : layer_(layer), seen_(std::move(seen)) {}
   void message_box(WindowHandle owner, const std::string& text, const std::string& caption, unsigned flags) override {
     seen_(caption, text);
+    BoxAnswer answer;
     layer_.dialogs().message_box(owner, text, caption, flags);
   }
   std::string open_file_dialog(WindowHandle, const platform::FileDialogSpec&) override { return {}; }
@@ -157,11 +197,6 @@ class AnsweredDialogs final : public platform::Dialogs {
   std::function<void(const std::string&, const std::string&)> seen_;
 };
 
-bool is_class(HWND h, const char* name) {
-  char found[64] = {};
-  GetClassNameA(h, found, sizeof found);
-  return _stricmp(found, name) == 0;
-}
 
 LPARAM point_of(int x, int y) { return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)); }
 
@@ -292,11 +327,9 @@ class RealRun {
     hooks.program_path = run.start_directory + "tarn-run.exe";
     layer_.set_test_hooks(hooks);
     current_run = this;
-    box_hook_ = SetWindowsHookExA(WH_CBT, on_cbt, nullptr, GetCurrentThreadId());
     tick_hook_ = SetWindowsHookExA(WH_GETMESSAGE, on_get_message, nullptr, GetCurrentThreadId());
   }
   ~RealRun() {
-    if (box_hook_) UnhookWindowsHookEx(box_hook_);
     if (tick_hook_) UnhookWindowsHookEx(tick_hook_);
     current_run = nullptr;
   }
@@ -306,7 +339,6 @@ class RealRun {
   int run();
 
  private:
-  static LRESULT CALLBACK on_cbt(int code, WPARAM wparam, LPARAM lparam);
   static LRESULT CALLBACK on_get_message(int code, WPARAM wparam, LPARAM lparam);
   void take_snapshot(WindowHandle window);
   void on_idle();
@@ -331,7 +363,6 @@ class RealRun {
                              output_lost_ = !out_;
                            }};
   platform::WindowLayer interfaces_{layer_.source(), windows_, layer_.canvases(), layer_.controls(), layer_.menus(), dialogs_, layer_.host()};
-  HHOOK box_hook_ = nullptr;
   HHOOK tick_hook_ = nullptr;
   bool output_lost_ = false;
   bool inputs_done_ = false;
@@ -340,22 +371,6 @@ class RealRun {
   Picture picture_;
   std::optional<platform::WindowState> state_;
 };
-
-// A message box of this thread is about to be shown: its OK button is
-// clicked, which its modal loop takes once it runs.
-LRESULT CALLBACK RealRun::on_cbt(int code, WPARAM wparam, LPARAM lparam) {
-  if (code == HCBT_ACTIVATE && current_run) {
-    HWND box = reinterpret_cast<HWND>(wparam);
-    if (is_class(box, "#32770")) {
-      if (HWND ok = GetDlgItem(box, IDOK)) {
-        PostMessageA(ok, BM_CLICK, 0, 0);
-      } else {
-        PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-      }
-    }
-  }
-  return CallNextHookEx(nullptr, code, wparam, lparam);
-}
 
 // The script's timers tick only when the events ask for a tick: any other
 // tick is taken out of the queue unseen, so that a run does not depend on
