@@ -7,7 +7,7 @@
 #include <string>
 
 #include "build_command.h"
-#include "host/payload.h"
+#include "platform/source_lines.h"
 #include "shared/shared_harness.h"
 #include "tarn_process.h"
 #include "test_directory.h"
@@ -235,8 +235,8 @@ TEST_F(TarnBuild, UsageErrorsExitTwo) {
 TEST(TarnBuildNames, DefaultOutputAndLineEnds) {
   EXPECT_EQ(tool::default_output("examples/hello.rvo"), "examples/hello.exe");
   EXPECT_EQ(tool::default_output("noext"), "noext.exe");
-  EXPECT_EQ(host::with_crlf_line_ends("a\nb\r\nc\rd\r"), "a\r\nb\r\nc\r\nd\r\n");
-  EXPECT_EQ(host::with_crlf_line_ends("\n\n"), "\r\n\r\n");
+  EXPECT_EQ(platform::with_crlf_line_ends("a\nb\r\nc\rd\r"), "a\r\nb\r\nc\r\nd\r\n");
+  EXPECT_EQ(platform::with_crlf_line_ends("\n\n"), "\r\n\r\n");
 }
 
 }  // namespace
