@@ -20,7 +20,6 @@ namespace {
 using Op = CompiledExpression::Op;
 using Fn = CompiledExpression::Fn;
 
-constexpr float infinity = std::numeric_limits<float>::infinity();
 constexpr std::string_view digits_and_point = "1234567890.";
 
 bool in(std::string_view set, char c) { return set.find(c) != std::string_view::npos; }

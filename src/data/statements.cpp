@@ -18,7 +18,7 @@ constexpr std::array<engine::StatementRow, 20> rows{{
     {"FOR", st_for, N, "FOR counter:numvar = start:number TO limit:number [STEP step:number]",
      "Starts a counted loop that NEXT closes."},
     {"NEXT", st_next, N, "NEXT counter:numvar", "Steps the counter of the open FOR loop and goes back while it has not reached the limit."},
-    {"SETDECIMALS", st_setdecimals, N, "SETDECIMALS digits:word", "Sets the fraction digits of numbers turned into text (2 at start, at most 40)."},
+    {"SETDECIMALS", st_setdecimals, N, "SETDECIMALS digits:literal", "Sets the fraction digits of numbers turned into text (2 at start, at most 40)."},
     {"DEFNUM", st_defnum, N, "DEFNUM name:newvar ...", "Declares number variables (and number arrays, name.count)."},
     {"DEFINT", st_defint, N, "DEFINT name:newvar ...", "Declares integer variables, which hold menu handles."},
     {"DEFSTR", st_defstr, N, "DEFSTR name:newvar ...", "Declares string variables of up to 254 characters (and string arrays)."},

@@ -37,6 +37,7 @@ enum class Guard : std::uint8_t { none, window };
 //   kind     a control type word (WCONTROL)
 //   imagekind, openmode, fontflag
 //            <BITMAP>|<ICON>; <WRITE>|<READ>; 0|<ITALIC>|<UNDERLINE>
+//   literal  a number written out (a name there counts 0)
 //   word     any word
 // [ ... ] is optional and a trailing ... repeats what precedes it.
 struct StatementRow {

@@ -13,7 +13,7 @@ namespace {
 constexpr auto G = engine::Guard::window;
 
 constexpr std::array<engine::StatementRow, 2> rows{{
-    {"TIMERON", st_timeron, G, "TIMERON [interval:word]",
+    {"TIMERON", st_timeron, G, "TIMERON [interval:literal]",
      "Starts the window timer that runs SUBTIMER, every interval milliseconds."},
     {"TIMEROFF", st_timeroff, G, "TIMEROFF", "Stops the window timer."},
 }};
