@@ -26,6 +26,15 @@
 
 namespace tarn::platform::headless {
 
+// The pictures and icons of the program a run stands for, by upper-case
+// name: a resource of the built program (an icon only where the file was
+// an icon file, as a built program holds an icon of that name only then).
+struct ImageResource {
+  std::string bytes;
+  bool icon = false;
+};
+using ImageResources = std::map<std::string, ImageResource>;
+
 struct RecordedBox {
   std::string caption;
   std::string text;
@@ -185,6 +194,7 @@ class HeadlessLayer final : public WindowLayer {
 
   // Test and tool side: what the user does.
   void set_start_directory(std::string directory) { start_directory_ = std::move(directory); }
+  void set_image_resources(ImageResources resources) { image_resources_ = std::move(resources); }
   void set_program_path(std::string path) { program_path_ = std::move(path); }
   void queue_input(ScriptedInput input) { inputs_.push_back(std::move(input)); }
   // Inputs after the queued ones, asked for one at a time, so that a long
@@ -274,6 +284,7 @@ class HeadlessLayer final : public WindowLayer {
 
   MenuModel menus_;
   ImageTable<DecodedImage> images_;
+  ImageResources image_resources_;
 
   std::vector<RecordedBox> boxes_;
   std::function<void(const RecordedBox&)> box_observer_;
