@@ -16,7 +16,7 @@ constexpr std::uint32_t high_bit = 0x80000000u;
 // Bounds on what a damaged directory can make the reader produce: its
 // levels may point back at one table many times over.
 constexpr std::size_t most_resources = 65536;
-constexpr std::uint64_t most_data_bytes = std::uint64_t{256} << 20;
+constexpr std::uint64_t most_data_bytes = std::uint64_t{64} << 20;  // as much as a runner file holds
 
 struct Reader {
   std::string_view section;
