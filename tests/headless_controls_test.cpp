@@ -124,7 +124,7 @@ TEST(HeadlessPainting, ControlsAtTheEndsOfTheRangePaint) {
     test::Session s;
     s.start(script);
     ASSERT_TRUE(s.box_lines().empty()) << c.words << ": " << s.box_lines()[0];
-    auto& layer = static_cast<HeadlessLayer&>(s.layer);
+    auto& layer = static_cast<HeadlessLayer&>(s.layer.source);
     EXPECT_EQ(layer.last_picture().width, 394);
     const auto state = layer.window_state(s.machine.script_window.window);
     ASSERT_EQ(state.controls.size(), window::control_rows().size());

@@ -25,7 +25,7 @@ class HeadlessDriver final : public LayerDriver {
     if (!scratch_.empty()) std::filesystem::remove_all(scratch_, ec);
   }
 
-  platform::WindowLayer& layer() override { return layer_; }
+  platform::WindowLayer& layer() override { return interfaces_; }
 
   std::vector<BoxSeen> boxes() override {
     std::vector<BoxSeen> seen;
@@ -159,6 +159,7 @@ class HeadlessDriver final : public LayerDriver {
   }
 
   HeadlessLayer layer_;
+  platform::WindowLayer interfaces_ = layer_.interfaces();
   std::filesystem::path scratch_;
 };
 

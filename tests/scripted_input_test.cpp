@@ -237,6 +237,20 @@ TEST(ScriptedInput, AWindowClosedByItsAnswerEndsTheInput) {
   }
 }
 
+// Event words are read in any case, as key names are; a type line's text keeps
+// its case and its "#".
+TEST(ScriptedInput, EventWordsAreReadInAnyCase) {
+  Fixture lower(true);
+  lower.run("click 101\nkey f5\ntype 120 Ada # Lovelace\nvscroll 1 130\nmenu 5\ntimer\nclose\n");
+  Fixture mixed(true);
+  mixed.run("Click 101\nKEY F5\nType 120 Ada # Lovelace\nVScroll 1 130\nMENU 5\nTimer\nCLOSE\n");
+  ASSERT_FALSE(lower.events.empty());
+  EXPECT_EQ(lower.events.back(), "close");
+  EXPECT_EQ(mixed.events, lower.events);
+  EXPECT_EQ(mixed.skipped, std::vector<std::string>{});
+  EXPECT_EQ(mixed.layer.control_text(mixed.window, 120), "Ada # Lovelace");
+}
+
 TEST(ScriptedInput, WhatReachesNothingIsSkippedWithItsReason) {
   Fixture f;  // the timer is off
   f.run("click 150\nmenu 6\ntimer\nvscroll 1 101\nnotify 99 0\ncheck 120 1\ncheck 103 1\ncheck 103 0\n");

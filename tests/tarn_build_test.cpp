@@ -46,6 +46,18 @@ TEST_F(TarnBuild, AppendsTheScriptWithCrLfLineEnds) {
       << "the default output is the script's name with .exe";
 }
 
+// The runner's host window saves the text and one zero byte behind it: the
+// program carries the text once, with its one closing zero, up to the
+// runner's whole length.
+TEST_F(TarnBuild, TakesAScriptAsTheHostWindowSavesIt) {
+  for (const std::string& text : {std::string("WAIT\r\n"), std::string(32767, 'x')}) {
+    const std::string script = write("saved.rvo", text + '\0');
+    const Outcome o = run_tarn("build " + script + " --runner " + runner);
+    EXPECT_EQ(o.status, 0) << o.output;
+    EXPECT_EQ(read_bytes(path("saved.exe")), image + '\0' + text + '\0') << text.size() << " characters";
+  }
+}
+
 TEST_F(TarnBuild, ReplacesAnOutputThatExistsKeepingItsMode) {
   const std::string script = write("s.rvo", "WAIT\n");
   const std::string out = write("out.exe", "old");
@@ -134,6 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"script_missing", "-", "", "", "@s.rvo: does not exist"},
         Refusal{"script_with_a_zero_byte", std::string("WAIT\0STOP", 9), "", "",
                 "@s.rvo: holds a zero byte at offset 4"},
+        Refusal{"script_with_two_zero_bytes_at_its_end", std::string("WAIT\0\0", 6), "", "",
+                "@s.rvo: holds a zero byte at offset 4"},
         Refusal{"script_too_long_with_crlf", std::string(32000, 'x') + std::string(400, '\n'), "", "",
                 "@s.rvo: has 32800 characters with CR LF line ends"},
         Refusal{"runner_missing", fine_script, "-", "", "@ScriptRunner.exe: runner does not exist"},
@@ -166,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"script_is_a_fifo", "-", "", "", "@s.rvo: is not a regular file (it is a FIFO)",
                 [](const fs::path& d) { make_fifo(d / "s.rvo"); }},
         Refusal{"script_larger_than_a_script", std::string(40000, 'x'), "", "",
-                "@s.rvo: has more than 32767 bytes, the most tarn reads of a script"},
+                "@s.rvo: has more than 32768 bytes, the most tarn reads of a script"},
         Refusal{"runner_is_a_fifo", fine_script, "-", "", "@ScriptRunner.exe: runner is not a regular file (it is a FIFO)",
                 [](const fs::path& d) { make_fifo(d / "ScriptRunner.exe"); }},
         Refusal{"runner_larger_than_a_runner", fine_script, "-", "",

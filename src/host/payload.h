@@ -6,7 +6,7 @@
 #include <string_view>
 
 namespace tarn::platform {
-class WindowLayer;
+class HostSystem;
 }
 
 namespace tarn::host {
@@ -23,7 +23,7 @@ struct Payload {
   std::string text;  // the script text, cut as the runner's buffer cuts it
 };
 
-Payload read_payload(platform::WindowLayer& layer, const std::string& path);
+Payload read_payload(platform::HostSystem& host, const std::string& path);
 
 // The text with every line end (CR LF, lone LF, lone CR) written as CR LF, the
 // form the payload and the SourceEditor hold.

@@ -43,7 +43,7 @@ class Win32Driver final : public LayerDriver {
     if (!scratch_.empty()) std::filesystem::remove_all(scratch_, ec);
   }
 
-  platform::WindowLayer& layer() override { return layer_; }
+  platform::WindowLayer& layer() override { return interfaces_; }
   std::vector<BoxSeen> boxes() override { return boxes_; }
   void while_box_shown(std::function<void(const BoxSeen&)> action) override { box_action_ = std::move(action); }
 
@@ -227,6 +227,7 @@ class Win32Driver final : public LayerDriver {
   }
 
   Win32Layer layer_;
+  platform::WindowLayer interfaces_ = layer_.interfaces();
   platform::win32::TestHooks hooks_;
   std::vector<BoxSeen> boxes_;
   std::function<void(const BoxSeen&)> box_action_;

@@ -155,7 +155,7 @@ TEST(BuiltRunner, ItsImageIsItsWholeFileAndCarriesAScript) {
   s.driver->set_program_path(path);
   host::run_runner(s.machine);
   EXPECT_EQ(s.box_lines(), (std::vector<std::string>{"[built] found"}));
-  EXPECT_EQ(s.layer.start_directory(), s.driver->scratch_directory());
+  EXPECT_EQ(s.layer.host.start_directory(), s.driver->scratch_directory());
 }
 
 }  // namespace

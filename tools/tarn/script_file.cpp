@@ -12,6 +12,10 @@ bool load_script(const std::string& path, std::string& text, std::string& why) {
 }
 
 bool check_script(std::string_view bytes, std::string& text, std::string& why) {
+  // The runner's host window saves a script as the runner holds it: the text
+  // and one zero byte behind it. That zero is the end; any other ends the
+  // script early in the runner, so it is refused.
+  if (bytes.ends_with('\0')) bytes.remove_suffix(1);
   if (const std::size_t zero = bytes.find('\0'); zero != std::string::npos) {
     why = "holds a zero byte at offset " + std::to_string(zero) + ", where the runner would end the script";
     return false;

@@ -1,5 +1,5 @@
-// Controls of the headless layer: the operations by id, and the lookup of a
-// control's class object. What each class does is in controls/.
+// Controls of the headless layer: the operations by id, and the lookups
+// by class, which the registry answers. What each class does is in controls/.
 #include "platform/headless/headless_layer.h"
 
 namespace tarn::platform::headless {
@@ -11,9 +11,7 @@ Control* HeadlessLayer::find_control(WindowHandle window, int id) {
 
 bool HeadlessLayer::create_control(WindowHandle window, const ControlSpec& spec) {
   HeadlessWindow* w = find(window);
-  if (!w || w->control(spec.id)) return false;
-  w->controls.push_back(make_control(spec));
-  return true;
+  return w && w->controls.add(spec.id, make_control(spec));
 }
 
 bool HeadlessLayer::control_exists(WindowHandle window, int id) { return find_control(window, id) != nullptr; }
@@ -56,41 +54,6 @@ void HeadlessLayer::set_control_font(WindowHandle window, int id, const FontSpec
 std::optional<FontSpec> HeadlessLayer::control_font(WindowHandle window, int id) {
   const Control* c = find_control(window, id);
   return c ? c->font() : std::nullopt;
-}
-
-platform::Button* HeadlessLayer::button(WindowHandle window, int id) {
-  Control* c = find_control(window, id);
-  return c ? c->as_button() : nullptr;
-}
-
-platform::Edit* HeadlessLayer::edit(WindowHandle window, int id) {
-  Control* c = find_control(window, id);
-  return c ? c->as_edit() : nullptr;
-}
-
-platform::RichEdit* HeadlessLayer::rich_edit(WindowHandle window, int id) {
-  Control* c = find_control(window, id);
-  return c ? c->as_rich_edit() : nullptr;
-}
-
-platform::ListBox* HeadlessLayer::list_box(WindowHandle window, int id) {
-  Control* c = find_control(window, id);
-  return c ? c->as_list_box() : nullptr;
-}
-
-platform::ComboBox* HeadlessLayer::combo_box(WindowHandle window, int id) {
-  Control* c = find_control(window, id);
-  return c ? c->as_combo_box() : nullptr;
-}
-
-platform::ScrollBar* HeadlessLayer::scroll_bar(WindowHandle window, int id) {
-  Control* c = find_control(window, id);
-  return c ? c->as_scroll_bar() : nullptr;
-}
-
-platform::ListView* HeadlessLayer::list_view(WindowHandle window, int id) {
-  Control* c = find_control(window, id);
-  return c ? c->as_list_view() : nullptr;
 }
 
 void HeadlessLayer::set_control_colours(WindowHandle window, int id, const ControlColours& colours) {

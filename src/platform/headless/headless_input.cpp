@@ -61,11 +61,11 @@ std::string control_named(int id) { return "control " + std::to_string(id); }
 std::string row_problem(Control& c, const std::vector<int>& rows) {
   int count = 0;
   bool several = false;
-  if (platform::ListBox* l = c.as_list_box()) {
+  if (platform::ListBox* l = c.as<platform::ListBox>()) {
     count = l->item_count();
-  } else if (platform::ComboBox* box = c.as_combo_box()) {
+  } else if (platform::ComboBox* box = c.as<platform::ComboBox>()) {
     count = box->item_count();
-  } else if (platform::ListView* v = c.as_list_view()) {
+  } else if (platform::ListView* v = c.as<platform::ListView>()) {
     count = v->row_count();
     several = true;
   } else {
@@ -108,7 +108,7 @@ void HeadlessLayer::deliver_input(const ScriptedInput& input) {
     case Type::scroll:
       if (input.event.control_id != 0) {
         Control* c = w->control(input.event.control_id);
-        if (!c || !c->as_scroll_bar()) return skip(input, "there is no scroll bar " + std::to_string(input.event.control_id));
+        if (!c || !c->as<platform::ScrollBar>()) return skip(input, "there is no scroll bar " + std::to_string(input.event.control_id));
         // The scroll bar reports where its thumb is dragged to; moving it is
         // the window's business, as with a real one.
         if (input.event.code == scroll_code::thumb_track) {
@@ -185,7 +185,7 @@ void HeadlessLayer::deliver_to_control(WindowHandle window, const ScriptedInput&
       c->click(host);
       break;
     case Type::double_click:
-      if (!input.values.empty() && c->as_list_box()) {
+      if (!input.values.empty() && c->as<platform::ListBox>()) {
         if (const std::string why = row_problem(*c, input.values); !why.empty()) {
           return skip(input, control_named(input.control_id) + " " + why);
         }
@@ -194,7 +194,7 @@ void HeadlessLayer::deliver_to_control(WindowHandle window, const ScriptedInput&
       break;
     case Type::type_text:
       // The click into the box only moves the focus; edit boxes send nothing for it.
-      if (!c->as_edit()) return skip(input, control_named(input.control_id) + " takes no typing");
+      if (!c->as<platform::Edit>()) return skip(input, control_named(input.control_id) + " takes no typing");
       c->click(host);
       c->type_text(host, input.text);
       break;
@@ -205,7 +205,7 @@ void HeadlessLayer::deliver_to_control(WindowHandle window, const ScriptedInput&
       c->select(host, input.values);
       break;
     case Type::check: {
-      platform::Button* b = c->as_button();
+      platform::Button* b = c->as<platform::Button>();
       if (!b) return skip(input, control_named(input.control_id) + " is no check box or radio button");
       // As many clicks as it takes until the control shows the state: one for
       // a check box; a radio button is set by one and cleared by none.

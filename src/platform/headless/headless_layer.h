@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/control_registry.h"
 #include "platform/file_table.h"
 #include "platform/headless/bitmap.h"
 #include "platform/headless/controls/control.h"
@@ -54,7 +55,7 @@ struct HeadlessWindow {
   Handler handler;
   HeadlessCanvas canvas;
   bool close_requested = false;
-  std::vector<std::unique_ptr<Control>> controls;  // in creation order
+  ControlRegistry<Control> controls;  // in creation order
   MenuHandle menu = no_menu;
   std::map<int, int> timers;  // id -> interval
   // The window's own bars; open_window gives them their first range.
@@ -65,7 +66,7 @@ struct HeadlessWindow {
   int frame() const;
   int client_width() const;
   int client_height() const;
-  Control* control(int id) const;
+  Control* control(int id) const { return controls.find(id); }
 };
 
 
@@ -98,8 +99,18 @@ struct ScriptedInput {
   int line = 0;                     // of the events file, for a warning
 };
 
-class HeadlessLayer final : public WindowLayer {
+class HeadlessLayer final : public SourceEditor,
+                    public WindowSystem,
+                    public Canvases,
+                    public ClassLookups<Control>,
+                    public Menus,
+                    public Dialogs,
+                    public HostSystem {
  public:
+  // The interpreter's view of this backend: one reference per interface.
+  WindowLayer interfaces() { return {*this, *this, *this, *this, *this, *this, *this}; }
+  operator WindowLayer() { return interfaces(); }
+
   HeadlessLayer();
   ~HeadlessLayer() override;
   HeadlessLayer(const HeadlessLayer&) = delete;
@@ -154,13 +165,6 @@ class HeadlessLayer final : public WindowLayer {
   bool control_visible(WindowHandle window, int id) override;
   void set_control_notify(WindowHandle window, int id, NotifyFlags flags) override;
   NotifyFlags control_notify(WindowHandle window, int id) override;
-  platform::Button* button(WindowHandle window, int id) override;
-  platform::Edit* edit(WindowHandle window, int id) override;
-  platform::RichEdit* rich_edit(WindowHandle window, int id) override;
-  platform::ListBox* list_box(WindowHandle window, int id) override;
-  platform::ComboBox* combo_box(WindowHandle window, int id) override;
-  platform::ScrollBar* scroll_bar(WindowHandle window, int id) override;
-  platform::ListView* list_view(WindowHandle window, int id) override;
   platform::ScrollBar* window_scroll_bar(WindowHandle window, Bar bar) override;
 
   // Menus (headless_menus.cpp).
@@ -251,6 +255,7 @@ class HeadlessLayer final : public WindowLayer {
   void deliver_to_control(WindowHandle window, const ScriptedInput& input);
   Bitmap picture_of(const HeadlessWindow& w) const;
   Control* find_control(WindowHandle window, int id);
+  Control* record(WindowHandle window, int id) override { return find_control(window, id); }
   bool is_source_editor(WindowHandle window, int id) const;
   std::string answer_dialog(const FileDialogSpec& spec);
   bool next_input(ScriptedInput& input);

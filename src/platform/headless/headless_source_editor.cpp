@@ -52,7 +52,7 @@ bool HeadlessLayer::is_source_editor(WindowHandle window, int id) const {
 // the line table, and the control reads and writes it there.
 void HeadlessLayer::attach_source_editor(WindowHandle window, int id) {
   Control* c = find_control(window, id);
-  if (!c || !c->as_rich_edit()) return;
+  if (!c || !c->as<platform::RichEdit>()) return;
   editor_window_ = window;
   editor_id_ = id;
   set_source_text(c->text());

@@ -26,13 +26,6 @@ int HeadlessWindow::client_height() const {
   return h < 0 ? 0 : (h > screen_height ? screen_height : h);
 }
 
-Control* HeadlessWindow::control(int id) const {
-  for (const auto& c : controls) {
-    if (c->id() == id) return c.get();
-  }
-  return nullptr;
-}
-
 WindowHandle HeadlessLayer::open_window(const WindowSpec& spec, Handler handler) {
   const WindowHandle handle = next_handle_++;
   HeadlessWindow& w = windows_[handle];

@@ -46,8 +46,18 @@ struct TestHooks {
 // The class of every window the layer opens.
 constexpr const char* layer_window_class = "TarnWindow";
 
-class Win32Layer final : public WindowLayer {
+class Win32Layer final : public SourceEditor,
+                    public WindowSystem,
+                    public Canvases,
+                    public Controls,
+                    public Menus,
+                    public Dialogs,
+                    public HostSystem {
  public:
+  // The interpreter's view of this backend: one reference per interface.
+  WindowLayer interfaces() { return {*this, *this, *this, *this, *this, *this, *this}; }
+  operator WindowLayer() { return interfaces(); }
+
   Win32Layer();
   ~Win32Layer() override;
   Win32Layer(const Win32Layer&) = delete;
