@@ -137,7 +137,7 @@ TEST_F(RunnerStart, AFailureOnTheThirdLineShowsTheErrorBox) {
 TEST_F(RunnerStart, ASignedProgramRunsItsScriptAndNotItsSignature) {
   start(signed_program("MESSAGEBOX \"p\" & \"signed\""));
   EXPECT_EQ(s.box_lines(), (std::vector<std::string>{"[p] signed"}));
-  EXPECT_EQ(host::read_payload(s.layer, path).length, 32) << "the payload and its padding, not the table";
+  EXPECT_EQ(host::read_payload(s.layer.host, path).length, 32) << "the payload and its padding, not the table";
 }
 
 TEST_F(RunnerStart, AnUnreadableOwnFileRunsNothingAndSaysNothing) {
