@@ -12,6 +12,7 @@ packages=(
   xvfb xdotool imagemagick x11-utils
   clang-14 libclang-rt-14-dev
   icoutils osslsigncode openssl
+  help2man jq
 )
 
 missing=()

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "build_command.h"
-#include "host/payload.h"
+#include "platform/source_lines.h"
 #include "shared/shared_harness.h"
 #include "tarn_process.h"
 #include "test_directory.h"
@@ -56,6 +56,22 @@ TEST_F(TarnBuild, TakesAScriptAsTheHostWindowSavesIt) {
     EXPECT_EQ(o.status, 0) << o.output;
     EXPECT_EQ(read_bytes(path("saved.exe")), image + '\0' + text + '\0') << text.size() << " characters";
   }
+}
+
+// Where tarn finds the runner that came with it: beside it first, then in an
+// installation's share/tarn.
+TEST_F(TarnBuild, FindsTheRunnerThatCameWithTarn) {
+  fs::create_directories(dir / "usr" / "bin");
+  fs::create_directories(dir / "usr" / "share" / "tarn");
+  const std::string tool = write("usr/bin/tarn", "");
+  EXPECT_EQ(tool::runner_near(tool), "");
+  const std::string installed = write("usr/share/tarn/ScriptRunner.exe", image);
+  EXPECT_EQ(tool::runner_near(tool), installed);
+  const std::string beside = write("usr/bin/ScriptRunner.exe", image);
+  EXPECT_EQ(tool::runner_near(tool), beside);
+  fs::remove(beside);
+  fs::create_directory(beside);  // not a file: passed over
+  EXPECT_EQ(tool::runner_near(tool), installed);
 }
 
 TEST_F(TarnBuild, ReplacesAnOutputThatExistsKeepingItsMode) {
@@ -219,8 +235,8 @@ TEST_F(TarnBuild, UsageErrorsExitTwo) {
 TEST(TarnBuildNames, DefaultOutputAndLineEnds) {
   EXPECT_EQ(tool::default_output("examples/hello.rvo"), "examples/hello.exe");
   EXPECT_EQ(tool::default_output("noext"), "noext.exe");
-  EXPECT_EQ(host::with_crlf_line_ends("a\nb\r\nc\rd\r"), "a\r\nb\r\nc\r\nd\r\n");
-  EXPECT_EQ(host::with_crlf_line_ends("\n\n"), "\r\n\r\n");
+  EXPECT_EQ(platform::with_crlf_line_ends("a\nb\r\nc\rd\r"), "a\r\nb\r\nc\r\nd\r\n");
+  EXPECT_EQ(platform::with_crlf_line_ends("\n\n"), "\r\n\r\n");
 }
 
 }  // namespace

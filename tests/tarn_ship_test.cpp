@@ -91,14 +91,10 @@ TEST_F(TarnShip, WritesTheIconVersionAndImagesThatWrestoolReadsBack) {
   EXPECT_EQ(get32(bytes, fixture_optional + 64), pe_checksum(bytes));
 }
 
-// Without resource options the runner's image is copied as it is; only its
-// checksum is made that of the whole program.
-TEST_F(TarnShip, APlainBuildKeepsTheImageAndSumsTheWholeFile) {
+// Without resource options the runner's bytes are copied as they are.
+TEST_F(TarnShip, APlainBuildKeepsTheRunnersBytes) {
   ASSERT_EQ(run_tarn("build " + script + " --runner " + runner).status, 0);
-  std::string bytes = read_bytes(path("shop.exe"));
-  EXPECT_EQ(get32(bytes, fixture_optional + 64), pe_checksum(bytes));
-  put32(bytes, fixture_optional + 64, 0);
-  EXPECT_TRUE(bytes == linked_image() + std::string("\0WAIT\r\n\0", 8));
+  EXPECT_TRUE(read_bytes(path("shop.exe")) == linked_image() + std::string("\0WAIT\r\n\0", 8));
 }
 
 struct ShipRefusal {

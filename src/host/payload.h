@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace tarn::platform {
 class HostSystem;
@@ -24,9 +23,5 @@ struct Payload {
 };
 
 Payload read_payload(platform::HostSystem& host, const std::string& path);
-
-// The text with every line end (CR LF, lone LF, lone CR) written as CR LF, the
-// form the payload and the SourceEditor hold.
-std::string with_crlf_line_ends(std::string_view text);
 
 }  // namespace tarn::host

@@ -1,7 +1,7 @@
 #include "script_file.h"
 
-#include "host/payload.h"
 #include "host/startup.h"
+#include "platform/source_lines.h"
 #include "read_file.h"
 
 namespace tarn::tool {
@@ -20,7 +20,7 @@ bool check_script(std::string_view bytes, std::string& text, std::string& why) {
     why = "holds a zero byte at offset " + std::to_string(zero) + ", where the runner would end the script";
     return false;
   }
-  text = host::with_crlf_line_ends(bytes);
+  text = platform::with_crlf_line_ends(bytes);
   if (text.size() > host::max_script_characters) {
     why = "has " + std::to_string(text.size()) + " characters with CR LF line ends; the runner holds " +
           std::to_string(host::max_script_characters);
