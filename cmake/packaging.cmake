@@ -58,9 +58,10 @@ else()
     add_custom_command(
       OUTPUT ${man}.gz
       COMMAND ${TARN_HELP2MAN} --no-info --no-discard-stderr --section=1
-              "--name=${CPACK_PACKAGE_DESCRIPTION_SUMMARY}" --output=${man} $<TARGET_FILE:tarn>
+              "--name=${CPACK_PACKAGE_DESCRIPTION_SUMMARY}" --include=${PROJECT_SOURCE_DIR}/tools/tarn/tarn.h2m
+              --output=${man} $<TARGET_FILE:tarn>
       COMMAND gzip -9nf ${man}
-      DEPENDS tarn
+      DEPENDS tarn ${PROJECT_SOURCE_DIR}/tools/tarn/tarn.h2m
       COMMENT "Making the man page tarn(1)")
     add_custom_target(tarn_man ALL DEPENDS ${man}.gz)
     install(FILES ${man}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
