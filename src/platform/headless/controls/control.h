@@ -110,6 +110,10 @@ class Control {
   virtual void paint(Bitmap& picture) const { picture.fill(rect(), face_colour()); }
 
  protected:
+  // Paints the non-client parts the control's styles give it (a border, a
+  // client edge, the scroll bars it shows) and gives the client rectangle
+  // inside them.
+  Rect paint_frame(Bitmap& picture) const;
   // A class names the interface objects it is, once, as it is made.
   template <class Interface>
   void offer(Interface* object) {
