@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/control_registry.h"
 #include "platform/controls.h"
 
 namespace tarn::platform::win32 {
@@ -52,18 +53,19 @@ class Win32Control {
     return false;
   }
 
-  virtual platform::Button* as_button() { return nullptr; }
-  virtual platform::Edit* as_edit() { return nullptr; }
-  virtual platform::RichEdit* as_rich_edit() { return nullptr; }
-  virtual platform::ListBox* as_list_box() { return nullptr; }
-  virtual platform::ComboBox* as_combo_box() { return nullptr; }
-  virtual platform::ScrollBar* as_scroll_bar() { return nullptr; }
-  virtual platform::ListView* as_list_view() { return nullptr; }
+  // The class objects the control is (control_registry.h).
+  const ClassObjects& class_objects() const { return objects_; }
 
  protected:
   bool has_own_font() const { return font_ != nullptr; }
+  // A class names the interface objects it is, once, as it is made.
+  template <class Interface>
+  void offer(Interface* object) {
+    objects_.set(object);
+  }
 
  private:
+  ClassObjects objects_;
   HWND hwnd_;
   ControlClass kind_;
   HFONT font_ = nullptr;
