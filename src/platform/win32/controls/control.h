@@ -3,10 +3,11 @@
 // headless/controls/ has one per class that does what the class does.
 //
 // The files mirror headless/controls/ name for name. The headless side has
-// more: the system keeps the rows, ranges and painting of the real controls,
-// so row_order, scroll_range and the painting pieces (control_paint) have no
-// Win32 counterpart; here only the push buttons the layer draws itself
-// (button.cpp) paint.
+// more: the real controls sort their rows, keep their bars' ranges and paint
+// themselves, so row_order, scroll_range and paint_pieces have no Win32
+// counterpart; here only the push buttons the layer draws itself paint
+// (button.cpp). A list box and a combo box's list take the same operations
+// under their own message numbers: list_box.h writes them once for both.
 #pragma once
 
 #ifndef WIN32_LEAN_AND_MEAN
