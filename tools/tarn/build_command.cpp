@@ -51,17 +51,20 @@ std::string default_output(const std::string& script_path) {
   return fs::path(script_path).replace_extension(".exe").string();
 }
 
-// The runner that came with tarn: beside it (a build tree, the Windows zip),
-// else where an installation puts it (PREFIX/bin/tarn and
-// PREFIX/share/tarn/ScriptRunner.exe), else the one this tree builds.
+std::string runner_near(const std::string& tool_path) {
+  const fs::path bin = fs::path(tool_path).parent_path();
+  std::error_code ec;
+  for (const fs::path& place : {bin / "ScriptRunner.exe", bin.parent_path() / "share" / "tarn" / "ScriptRunner.exe"}) {
+    if (fs::is_regular_file(place, ec)) return place.string();
+  }
+  return {};
+}
+
 std::string default_runner() {
   std::error_code ec;
   const fs::path self = fs::read_symlink("/proc/self/exe", ec);
   if (!ec) {
-    const fs::path bin = self.parent_path();
-    for (const fs::path& place : {bin / "ScriptRunner.exe", bin.parent_path() / "share" / "tarn" / "ScriptRunner.exe"}) {
-      if (fs::is_regular_file(place, ec)) return place.string();
-    }
+    if (std::string near = runner_near(self.string()); !near.empty()) return near;
   }
   return TARN_DEFAULT_RUNNER;
 }
