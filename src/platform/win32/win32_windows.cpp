@@ -273,9 +273,8 @@ LRESULT Win32Windows::on_message(WindowRecord& w, HWND hwnd, UINT message, WPARA
     case WM_CTLCOLORSTATIC:
       if (WindowRecord* still = shared_.find(handle)) {
         LRESULT brush = 0;
-        if (controls_.answer_colour_request(*still, reinterpret_cast<HWND>(lparam), reinterpret_cast<HDC>(wparam), brush)) {
-          return brush;
-        }
+        HWND from = reinterpret_cast<HWND>(lparam);
+        if (controls_.answer_colour_request(*still, from, reinterpret_cast<HDC>(wparam), brush)) return brush;
       }
       break;
     case WM_DRAWITEM:
