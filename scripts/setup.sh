@@ -11,6 +11,8 @@ packages=(
   wine wine32:i386 fonts-wine
   xvfb xdotool imagemagick x11-utils python3
   clang-14 libclang-rt-14-dev
+  icoutils osslsigncode openssl
+  help2man jq
 )
 
 missing=()

@@ -58,6 +58,22 @@ TEST_F(TarnBuild, TakesAScriptAsTheHostWindowSavesIt) {
   }
 }
 
+// Where tarn finds the runner that came with it: beside it first, then in an
+// installation's share/tarn.
+TEST_F(TarnBuild, FindsTheRunnerThatCameWithTarn) {
+  fs::create_directories(dir / "usr" / "bin");
+  fs::create_directories(dir / "usr" / "share" / "tarn");
+  const std::string tool = write("usr/bin/tarn", "");
+  EXPECT_EQ(tool::runner_near(tool), "");
+  const std::string installed = write("usr/share/tarn/ScriptRunner.exe", image);
+  EXPECT_EQ(tool::runner_near(tool), installed);
+  const std::string beside = write("usr/bin/ScriptRunner.exe", image);
+  EXPECT_EQ(tool::runner_near(tool), beside);
+  fs::remove(beside);
+  fs::create_directory(beside);  // not a file: passed over
+  EXPECT_EQ(tool::runner_near(tool), installed);
+}
+
 TEST_F(TarnBuild, ReplacesAnOutputThatExistsKeepingItsMode) {
   const std::string script = write("s.rvo", "WAIT\n");
   const std::string out = write("out.exe", "old");

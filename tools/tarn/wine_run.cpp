@@ -265,6 +265,8 @@ int run_under_wine(const RunOptions& o, std::ostream& out, std::ostream& err) {
   add("--events", o.events_path);
   add("--screenshot", o.screenshot_path);
   add("--window-state", o.window_state_path);
+  for (const std::string& image : o.images.images) add("--image", image);
+  for (const std::string& dir : o.images.image_dirs) add("--images", dir);
   if (o.timeout_seconds > 0) {
     std::ostringstream t;
     t << o.timeout_seconds;
