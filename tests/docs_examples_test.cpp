@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "check/analysis.h"
 #include "tarn_process.h"
 
 namespace fs = std::filesystem;
@@ -146,6 +147,16 @@ TEST_P(DocsExamples, RunAsShown) {
     const tarn::test::Outcome o = tarn::test::run_tarn_in(work.string(), args);
     EXPECT_EQ(o.output, e.output);
     EXPECT_EQ(o.status, e.status);
+    // An example that runs clean is one the checker finds no error in; one
+    // that shows a failure is there to show a mistake. Warnings may name what
+    // an example shows on purpose (a "&" without its blanks).
+    if (e.status == 0) {
+      for (const tarn::check::Finding& f : tarn::check::analyse(e.script).findings) {
+        if (f.severity != tarn::check::Severity::error) continue;
+        ADD_FAILURE() << "the checker finds, in the example at " << e.doc << ":" << e.line << ":\n  "
+                      << tarn::check::gcc_line("example", f);
+      }
+    }
   }
   fs::remove_all(dir);
 }

@@ -32,17 +32,20 @@ bool read_rectangle(Machine& m, int first, const std::array<std::int32_t*, 4>& f
 
 namespace tarn::window {
 
+namespace {
+
+constexpr FontFlagWord flags[] = {
+    {"0", 0},
+    {"<ITALIC>", platform::font_style::italic},
+    {"<UNDERLINE>", platform::font_style::underline},
+};
+
+}  // namespace
+
+std::span<const FontFlagWord> font_flag_words() { return flags; }
+
 bool font_flag_style(std::string_view word, unsigned& style) {
-  struct Flag {
-    std::string_view word;
-    unsigned style;
-  };
-  static constexpr Flag flags[] = {
-      {"0", 0},
-      {"<ITALIC>", platform::font_style::italic},
-      {"<UNDERLINE>", platform::font_style::underline},
-  };
-  for (const Flag& f : flags) {
+  for (const FontFlagWord& f : flags) {
     if (f.word == word) {
       style = f.style;
       return true;

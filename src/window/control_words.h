@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "data/numbers.h"
@@ -36,6 +37,14 @@ bool read_rectangle(Machine& m, int first, const std::array<std::int32_t*, 4>& f
 }  // namespace tarn::window
 
 namespace tarn::window {
+
+struct FontFlagWord {
+  std::string_view word;
+  unsigned style;
+};
+
+// The font flag words, for the authoring tools.
+std::span<const FontFlagWord> font_flag_words();
 
 // A font flag word: "0" plain, "<ITALIC>", "<UNDERLINE>", exactly; false for
 // any other word.

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/window_layer.h"
 
@@ -20,6 +22,14 @@ struct ScriptWindow {
   // no number and no name keeps that part of it.
   platform::Rect last_control_rect;
 };
+
+struct StyleWord {
+  std::string_view word;
+  std::uint32_t value;
+};
+
+// The style words WIN knows; any other word gives a window with a system menu only.
+std::span<const StyleWord> window_style_words();
 
 // The style value WIN gives for its style word (compared exactly).
 std::uint32_t style_of_word(std::string_view word);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "build_command.h"
+#include "check_command.h"
 #include "read_file.h"
 #include "run_command.h"
 
@@ -32,6 +33,11 @@ constexpr const char* usage_text =
     "      made CR LF. OUT.exe defaults to SCRIPT with the extension .exe. An\n"
     "      existing OUT.exe must be a writable regular file; a symbolic link is\n"
     "      followed and the file it leads to replaced, keeping its mode.\n"
+    "  check SCRIPT... [--format gcc|json]\n"
+    "      Find the mistakes of scripts without running them: each finding as\n"
+    "      FILE:LINE:COLUMN: error|warning: MESSAGE [CODE], or all as JSON.\n"
+    "  lsp\n"
+    "      Serve the language server protocol on standard input and output.\n"
     "\n"
     "Options:\n"
     "  -h, --help     show this text\n"
@@ -49,6 +55,10 @@ constexpr const char* statuses_text =
     "     events file, or a screenshot or window state that cannot be written (or\n"
     "     of a script with no window); a failure of the script itself gives 1\n"
     "  3  stopped by --timeout\n"
+    "Exit status of check:\n"
+    "  0  no error found (warnings may be printed)\n"
+    "  1  an error found\n"
+    "  2  usage error, or a script that cannot be read\n"
     "Exit status of build:\n"
     "  0  the program was written\n"
     "  1  refused: the script, the runner or the output (named) does not do\n"
@@ -126,6 +136,36 @@ bool seconds_of(const std::string& text, double& seconds) {
   return ec == std::errc() && ptr == end && seconds > 0 && seconds <= 366.0 * 24 * 3600;
 }
 
+// tarn check SCRIPT... [--format gcc|json]
+int check_main(const std::vector<std::string>& args) {
+  tarn::tool::CheckOptions o;
+  bool only_names = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (!only_names && (a == "-h" || a == "--help")) {
+      std::cout << usage();
+      return 0;
+    }
+    if (!only_names && a == "--") {
+      only_names = true;
+    } else if (!only_names && (a == "--format" || a.starts_with("--format="))) {
+      std::string format = a == "--format" ? (i + 1 < args.size() ? args[++i] : "") : a.substr(9);
+      if (format != "gcc" && format != "json") {
+        return usage_error("option --format needs gcc or json, not '" + tarn::tool::printable(format) + "'");
+      }
+      o.json = format == "json";
+    } else if (!only_names && a.starts_with("-") && a != "-") {
+      return usage_error("unknown option '" + tarn::tool::printable(a) + "'");
+    } else if (a.empty()) {
+      return usage_error("check: a script's name is empty");
+    } else {
+      o.scripts.push_back(a);
+    }
+  }
+  if (o.scripts.empty()) return usage_error("check: no script given");
+  return tarn::tool::check_command(o, std::cout, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -160,5 +200,6 @@ int main(int argc, char** argv) {
         parse_arguments(args, "build", o.script_path, {{"-o", &o.output_path}, {"--runner", &o.runner_path}});
     return status >= 0 ? status : tarn::tool::build_command(o, std::cout, std::cerr);
   }
+  if (command == "check") return check_main(args);
   return usage_error("unknown command '" + command + "'");
 }
