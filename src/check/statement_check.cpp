@@ -388,7 +388,8 @@ class LineChecker {
       r_.report("T401", i, col, len(name),
                 q(name) + " is not declared" +
                     (near ? " (did you mean " + std::string(*near) + "?)"
-                          : ": declare it first, for example DEFNUM " + std::string(name)));
+                          : ": declare it first, for example " + std::string(name.ends_with('$') ? "DEFSTR " : "DEFNUM ") +
+                                std::string(name)));
       return;
     }
     a_.occurrences.push_back({SymbolKind::variable, d->name, i, col, len(shown), false});

@@ -11,9 +11,11 @@ struct BuildOptions {
   std::string script_path;
   std::string output_path;  // empty: the script's name with .exe
   std::string runner_path;  // empty: default_runner()
+  bool no_check = false;    // build without running the checker first
 };
 
-// Writes runner bytes, 0x00, the script with CR LF line ends, 0x00. Refusals
+// Runs the checker first: its findings go to err, and an error refuses the
+// build. Writes runner bytes, 0x00, the script with CR LF line ends, 0x00. Refusals
 // name the file on err and return exit_failure; nothing is left behind.
 int build_command(const BuildOptions& options, std::ostream& out, std::ostream& err);
 

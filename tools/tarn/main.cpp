@@ -1,4 +1,5 @@
 // tarn: the command-line tool for script authors.
+#include <algorithm>
 #include <charconv>
 #include <initializer_list>
 #include <iostream>
@@ -27,12 +28,14 @@ constexpr const char* usage_text =
     "      --window-state its state as JSON; neither may be the script or FILE.\n"
     "      --timeout stops a run still going after SECONDS (such as 10 or 0.5)\n"
     "      before its next line, names that line, and exits with status 3.\n"
-    "  build SCRIPT [-o OUT.exe] [--runner PATH]\n"
+    "  build SCRIPT [-o OUT.exe] [--runner PATH] [--no-check]\n"
     "      Build a standalone Windows program: the runner (ScriptRunner.exe, by\n"
     "      default the one built with tarn) with SCRIPT appended, its line ends\n"
     "      made CR LF. OUT.exe defaults to SCRIPT with the extension .exe. An\n"
     "      existing OUT.exe must be a writable regular file; a symbolic link is\n"
     "      followed and the file it leads to replaced, keeping its mode.\n"
+    "      The checker runs first: its findings are printed, and an error\n"
+    "      refuses the build; --no-check builds without it.\n"
     "  check SCRIPT... [--format gcc|json]\n"
     "      Find the mistakes of scripts without running them: each finding as\n"
     "      FILE:LINE:COLUMN: error|warning: MESSAGE [CODE], or all as JSON.\n"
@@ -196,8 +199,18 @@ int main(int argc, char** argv) {
   }
   if (command == "build") {
     tarn::tool::BuildOptions o;
+    // The one flag without a value, taken out before the options that have one.
+    std::vector<std::string> rest;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+      const bool after_names = std::find(args.begin(), args.begin() + static_cast<long>(i), "--") != args.begin() + static_cast<long>(i);
+      if (args[i] == "--no-check" && !after_names) {
+        o.no_check = true;
+      } else {
+        rest.push_back(args[i]);
+      }
+    }
     const int status =
-        parse_arguments(args, "build", o.script_path, {{"-o", &o.output_path}, {"--runner", &o.runner_path}});
+        parse_arguments(rest, "build", o.script_path, {{"-o", &o.output_path}, {"--runner", &o.runner_path}});
     return status >= 0 ? status : tarn::tool::build_command(o, std::cout, std::cerr);
   }
   if (command == "check") return check_main(args);
