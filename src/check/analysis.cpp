@@ -223,10 +223,10 @@ Analysis analyse(std::string text) {
   Analysis a;
   // The runner's text ends at a zero byte, as its source editor's does.
   if (const std::size_t zero = text.find('\0'); zero != std::string::npos) text.resize(zero);
-  a.text = std::move(text);
-  a.lines = split_script(a.text);
+  a.text = std::make_shared<const std::string>(std::move(text));
+  a.lines = split_script(*a.text);
   Reporter r{a};
-  if (const std::size_t n = runner_characters(a.text); n > host::max_script_characters) {
+  if (const std::size_t n = runner_characters(*a.text); n > host::max_script_characters) {
     r.report("T702", 0, 0, 1,
              "the script has " + std::to_string(n) + " characters (line ends counted as CR LF); the runner takes at most " +
                  std::to_string(host::max_script_characters));

@@ -3,6 +3,7 @@
 // server answers every request from one of these.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,7 +65,9 @@ struct SemanticToken {
 };
 
 struct Analysis {
-  std::string text;  // owns what lines point into
+  // Owns what the lines point into; on the heap, so that moving an analysis
+  // (a short text's characters live inside a std::string) keeps them valid.
+  std::shared_ptr<const std::string> text;
   std::vector<ScriptLine> lines;
   std::vector<Declaration> declarations;
   std::vector<Occurrence> occurrences;

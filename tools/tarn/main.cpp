@@ -9,6 +9,7 @@
 
 #include "build_command.h"
 #include "check_command.h"
+#include "lsp_command.h"
 #include "read_file.h"
 #include "run_command.h"
 
@@ -214,5 +215,14 @@ int main(int argc, char** argv) {
     return status >= 0 ? status : tarn::tool::build_command(o, std::cout, std::cerr);
   }
   if (command == "check") return check_main(args);
+  if (command == "lsp") {
+    if (args.size() > 1 && (args[1] == "-h" || args[1] == "--help")) {
+      std::cout << usage();
+      return 0;
+    }
+    // Any other argument (editors pass --stdio) changes nothing: stdio is the one channel.
+    std::ios::sync_with_stdio(false);
+    return tarn::tool::lsp_command(std::cin, std::cout);
+  }
   return usage_error("unknown command '" + command + "'");
 }
