@@ -14,7 +14,7 @@ constexpr int down = 100;
 void run_loop(benchmark::State& state, const std::string& statement) {
   ScriptBench b("WIN 0 0 1024 600 WS_CAPTION \"bench\"\r\nDEFNUM x\r\nDEFNUM y\r\nDEFNUM v\r\n");
   if (!b.run_once()) state.SkipWithError("the window did not open");
-  b.layer.set_source_text("v = 2.5\r\nFOR y = 0 TO " + std::to_string(down - 1) + "\r\nFOR x = 0 TO " +
+  b.layer.source().set_source_text("v = 2.5\r\nFOR y = 0 TO " + std::to_string(down - 1) + "\r\nFOR x = 0 TO " +
                           std::to_string(across - 1) + "\r\n" + statement + "\r\nNEXT x\r\nNEXT y\r\n");
   for (auto _ : state) {
     if (!b.run_once()) state.SkipWithError("the script failed");

@@ -21,7 +21,7 @@ void key_events(benchmark::State& state) {
   press.event.code = 'A';
   for (auto _ : state) {
     layer.queue_input(press);
-    layer.wait();
+    layer.windows().wait();
   }
   if (!machine.run.keep_running || machine.run.failure_reported) state.SkipWithError("the program ended");
   // Singles count exactly up to 2^24, beyond what a run reaches.

@@ -14,7 +14,7 @@ namespace tarn::bench {
 
 class ScriptBench {
  public:
-  explicit ScriptBench(const std::string& text) : machine(layer) { layer.set_source_text(text); }
+  explicit ScriptBench(const std::string& text) : machine(layer) { layer.source().set_source_text(text); }
 
   // Runs from line 0 to the end of the text; false when the run failed.
   bool run_once() {

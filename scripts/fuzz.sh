@@ -3,7 +3,9 @@
 # [TARGET ...]; by default 60 seconds and every target. test.sh runs it that
 # way; a longer run is the same command with more seconds (3600 for an hour).
 #
-# The build is build/fuzz (clang 14 with libFuzzer, ASan and UBSan). Each
+# The build is build/fuzz (clang 14 with libFuzzer, ASan and UBSan), with the
+# warnings of every other build, as errors (TARN_WERROR) as scripts/build.sh
+# makes them. Each
 # target's corpus lives in build/fuzz/corpus/TARGET and grows from run to
 # run; it is seeded from fuzz/seeds/TARGET/, and for tarn_run_fuzz also from
 # examples/, the examples of the guide and the reference, and the script
@@ -16,7 +18,7 @@ shift || true
 root=$PWD
 dir=build/fuzz
 
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARN_FUZZ=ON -DBUILD_TESTING=OFF \
+cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARN_FUZZ=ON -DTARN_WERROR=ON -DBUILD_TESTING=OFF \
   -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
 cmake --build "$dir" -j "$(nproc)"
 

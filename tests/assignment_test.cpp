@@ -204,7 +204,7 @@ TEST(Conversions, ValOfALongString) {
   Machine& m = run.machine;
   run.run("DEFNUM k\nDEFLSTR l$");
   data::store_long_string(m, "l$", "42.5 apples");
-  m.layer.set_source_text("CONVERT k = VAL(l$)");
+  m.layer.source.set_source_text("CONVERT k = VAL(l$)");
   m.run.start_line = 0;
   engine::run_script(m);
   EXPECT_TRUE(run.layer.message_boxes().empty());

@@ -122,7 +122,7 @@ TEST(Skipping, SurvivesTheRunAndSeesTheNewText) {
   ScriptRun run;
   run_with_values(run, "IF a = 1\n" + show("skipped"));
   EXPECT_TRUE(run.machine.run.skip_flag);
-  run.layer.set_source_text(show("skipped") + "\n' line\nelse\n" + show("after"));
+  run.layer.source().set_source_text(show("skipped") + "\n' line\nelse\n" + show("after"));
   run.machine.run.start_line = 0;
   engine::run_script(run.machine);
   ASSERT_EQ(run.layer.message_boxes().size(), 1u);
@@ -130,7 +130,7 @@ TEST(Skipping, SurvivesTheRunAndSeesTheNewText) {
   EXPECT_FALSE(run.machine.run.skip_flag);
 
   // A false block IF starts skipping again.
-  run.layer.set_source_text("IF a = 2.5\nIF a = 0\n" + show("skipped"));
+  run.layer.source().set_source_text("IF a = 2.5\nIF a = 0\n" + show("skipped"));
   run.machine.run.start_line = 0;
   engine::run_script(run.machine);
   EXPECT_TRUE(run.machine.run.skip_flag);

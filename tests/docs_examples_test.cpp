@@ -1,13 +1,23 @@
 // Every example in the user's guide and the language reference runs as shown.
 //
 // An example is a ```basic block, optionally a ```events block, then a
-// ```text block, with only blank lines between them. The text block is what
-// `tarn run` prints on standard output, line by line; the run must exit 1 when
-// it shows an "[Error]" box and 0 otherwise. A text block that is a shell
-// transcript (its first line starts with "$ tarn run") holds the output after
-// that line, up to a "$ echo $?" line whose next line is the exit status.
-// When the paragraph just before the script block is "`examples/NAME.rvo`:",
-// that file must hold exactly the block.
+// ```text block, with only blank lines between them. A plain text block is
+// what `tarn run` prints on standard output, line by line; the run must exit 1
+// when it shows an "[Error]" box and 0 otherwise.
+//
+// A text block whose first line starts with "$ " is a shell transcript: its
+// "$ " lines are run one after another by the shell, with `tarn` on the PATH,
+// in a directory that holds a copy of examples/ and the script and events
+// blocks before it (if any), and together they must print the block's other
+// lines, standard output and standard error as a terminal shows them. A
+// transcript stands on its own too, with no script block before it.
+//
+// The script block is written to example.rvo (its events to example.events);
+// when the paragraph just before it is "`NAME.rvo`:", to NAME.rvo (and
+// NAME.events), and a name under examples/ must hold exactly the blocks.
+//
+// In the guide every fenced block is an example: a script block without its
+// text block, or a block of any other kind, is a fault.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -19,6 +29,7 @@
 #include <vector>
 
 #include "check/analysis.h"
+#include "shared/shared_harness.h"
 #include "tarn_process.h"
 
 namespace fs = std::filesystem;
@@ -26,13 +37,19 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Example {
-  std::string doc;
-  int line = 0;  // where the script block starts, 1-based
+  int line = 0;  // where the example's first block starts, 1-based
   std::string named_file;
   std::string script;
   std::string events;
   std::string output;
   int status = 0;
+  bool transcript = false;
+  std::string commands;  // of a transcript: one a line
+};
+
+struct Doc {
+  std::vector<Example> examples;
+  std::vector<std::string> faults;  // blocks that are no example
 };
 
 std::vector<std::string> lines_of(const fs::path& path) {
@@ -50,7 +67,7 @@ std::string read_whole(const fs::path& path) {
 }
 
 // The fenced block opening at lines[i] (with the given tag): its body, and
-// the index of the line after its closing fence; npos when it does not open here.
+// the index of the line after its closing fence.
 struct Block {
   bool found = false;
   std::string body;
@@ -72,88 +89,140 @@ std::size_t skip_blank(const std::vector<std::string>& lines, std::size_t i) {
   return i;
 }
 
-// Output and status of a text block, plain or a transcript.
+// Output and status of a plain text block, or the commands and output of a
+// transcript.
 void read_expectation(const std::string& text, Example& e) {
-  if (text.rfind("$ tarn run", 0) != 0) {
+  e.transcript = text.starts_with("$ ");
+  if (!e.transcript) {
     e.output = text;
     e.status = text.find("[Error]") != std::string::npos ? 1 : 0;
     return;
   }
   std::istringstream in(text);
-  std::string l;
-  std::getline(in, l);  // the command
-  while (std::getline(in, l)) {
-    if (l == "$ echo $?") {
-      std::getline(in, l);
-      e.status = std::stoi(l);
-      break;
+  for (std::string l; std::getline(in, l);) {
+    if (l.starts_with("$ ")) {
+      e.commands += l.substr(2) + "\n";
+    } else {
+      e.output += l + "\n";
     }
-    e.output += l + "\n";
   }
 }
 
-std::vector<Example> examples_in(const std::string& doc) {
+// "`NAME.rvo`:" two lines above a script block names its file.
+std::string named_file(const std::vector<std::string>& lines, std::size_t i) {
+  if (i < 2 || !lines[i - 1].empty()) return {};
+  const std::string& caption = lines[i - 2];
+  const bool names = caption.size() > 7 && caption.front() == '`' && caption.ends_with(".rvo`:") &&
+                     caption.find('`', 1) == caption.size() - 2 && caption.find(' ') == std::string::npos;
+  return names ? caption.substr(1, caption.size() - 3) : std::string();
+}
+
+Doc read_doc(const std::string& doc) {
   const std::vector<std::string> lines = lines_of(fs::path(TARN_SOURCE_DIR) / "docs" / doc);
-  std::vector<Example> found;
+  Doc d;
   for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!lines[i].starts_with("```")) continue;
+    const std::string where = doc + ":" + std::to_string(i + 1);
+    Example e{static_cast<int>(i + 1)};
     const Block script = block_at(lines, i, "basic");
-    if (!script.found) continue;
-    std::size_t k = skip_blank(lines, script.next);
-    const Block events = block_at(lines, k, "events");
-    if (events.found) k = skip_blank(lines, events.next);
-    const Block output = block_at(lines, k, "text");
-    if (!output.found) continue;
-    Example e{doc, static_cast<int>(i + 1)};
-    const std::size_t before = i >= 2 ? i - 2 : 0;
-    const std::string& caption = lines[before];
-    const bool names_example = caption.rfind("`examples/", 0) == 0 && caption.size() > 6 &&
-                               caption.substr(caption.size() - 6) == ".rvo`:" &&
-                               caption.find('`', 1) == caption.size() - 2;
-    if (i >= 2 && lines[i - 1].empty() && names_example) {
-      e.named_file = caption.substr(1, caption.size() - 3);
+    std::size_t k = i;
+    if (script.found) {
+      e.named_file = named_file(lines, i);
+      e.script = script.body;
+      k = skip_blank(lines, script.next);
+      const Block events = block_at(lines, k, "events");
+      if (events.found) {
+        e.events = events.body;
+        k = skip_blank(lines, events.next);
+      }
     }
-    e.script = script.body;
-    e.events = events.body;
-    read_expectation(output.body, e);
-    found.push_back(e);
-    i = output.next - 1;
+    const Block output = block_at(lines, k, "text");
+    if (output.found && (script.found || output.body.starts_with("$ "))) {
+      read_expectation(output.body, e);
+      d.examples.push_back(e);
+      i = output.next - 1;
+      continue;
+    }
+    d.faults.push_back(where + ": " + (script.found ? "a script with no text block after it" : "a block that is no example: " + lines[i]));
+    // Past the block, so that its closing fence is not taken for an opening one.
+    std::size_t j = i + 1;
+    while (j < lines.size() && lines[j] != "```") ++j;
+    i = j;
   }
-  return found;
+  return d;
+}
+
+// Where a transcript runs: tarn as an installed one is, its runner found
+// beside it (a stand-in: no transcript starts the programs it builds), and a
+// copy of the examples.
+fs::path make_workshop(const fs::path& dir) {
+  fs::create_directories(dir / "bin");
+  fs::create_directories(dir / "share" / "tarn");
+  fs::copy_file(TARN_BINARY, dir / "bin" / "tarn", fs::copy_options::overwrite_existing);
+  tarn::test::write_bytes((dir / "share" / "tarn" / "ScriptRunner.exe").string(), tarn::test::fake_runner_image());
+  return dir / "bin";
+}
+
+std::string file_of(const Example& e) { return e.named_file.empty() ? "example.rvo" : e.named_file; }
+
+tarn::test::Outcome run_example(const Example& e, const fs::path& work, const fs::path& bin) {
+  fs::copy(fs::path(TARN_SOURCE_DIR) / "examples", work / "examples", fs::copy_options::recursive);
+  const fs::path script = work / file_of(e);
+  if (!e.script.empty()) {
+    fs::create_directories(script.parent_path());
+    std::ofstream(script, std::ios::binary) << e.script;
+  }
+  fs::path events = script;
+  events.replace_extension(".events");
+  if (!e.events.empty()) std::ofstream(events, std::ios::binary) << e.events;
+  if (e.transcript) {
+    std::ofstream(work / "transcript.sh", std::ios::binary) << e.commands;
+    return tarn::test::run_command("cd '" + work.string() + "' && PATH='" + bin.string() +
+                                   "':\"$PATH\" bash transcript.sh 2>&1");
+  }
+  std::string args = "run '" + script.string() + "'";
+  if (!e.events.empty()) args += " --events '" + events.string() + "'";
+  return tarn::test::run_tarn_in(work.string(), args);
 }
 
 class DocsExamples : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(DocsExamples, RunAsShown) {
-  const std::vector<Example> examples = examples_in(GetParam());
-  ASSERT_FALSE(examples.empty()) << "no examples found in " << GetParam();
-  const fs::path dir = fs::temp_directory_path() / ("tarn-docs-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  for (const Example& e : examples) {
-    SCOPED_TRACE(e.doc + ":" + std::to_string(e.line));
-    if (!e.named_file.empty()) {
+  const std::string doc = GetParam();
+  const Doc d = read_doc(doc);
+  ASSERT_FALSE(d.examples.empty()) << "no examples found in " << doc;
+  if (doc == "guide.md") {
+    for (const std::string& fault : d.faults) ADD_FAILURE() << fault;
+  }
+  const fs::path dir = fs::temp_directory_path() / ("tarn_docs_" + std::to_string(::getpid()) + "_" + doc);
+  fs::remove_all(dir);
+  const fs::path bin = make_workshop(dir);
+  for (const Example& e : d.examples) {
+    SCOPED_TRACE(doc + ":" + std::to_string(e.line));
+    if (e.named_file.starts_with("examples/")) {
       EXPECT_EQ(read_whole(fs::path(TARN_SOURCE_DIR) / e.named_file), e.script)
           << e.named_file << " differs from the block that names it";
+      if (!e.events.empty()) {
+        fs::path events = fs::path(TARN_SOURCE_DIR) / e.named_file;
+        EXPECT_EQ(read_whole(events.replace_extension(".events")), e.events)
+            << events << " differs from the events block of " << e.named_file;
+      }
     }
     // Each example in a clean directory of its own: scripts may write files.
     const fs::path work = dir / std::to_string(e.line);
-    fs::remove_all(work);
     fs::create_directories(work);
-    { std::ofstream(work / "example.rvo", std::ios::binary) << e.script; }
-    std::string args = "run '" + (work / "example.rvo").string() + "'";
-    if (!e.events.empty()) {
-      { std::ofstream(work / "example.events", std::ios::binary) << e.events; }
-      args += " --events '" + (work / "example.events").string() + "'";
-    }
-    const tarn::test::Outcome o = tarn::test::run_tarn_in(work.string(), args);
+    const tarn::test::Outcome o = run_example(e, work, bin);
     EXPECT_EQ(o.output, e.output);
-    EXPECT_EQ(o.status, e.status);
+    if (!e.transcript) {
+      EXPECT_EQ(o.status, e.status);
+    }
     // An example that runs clean is one the checker finds no error in; one
     // that shows a failure is there to show a mistake. Warnings may name what
     // an example shows on purpose (a "&" without its blanks).
-    if (e.status == 0) {
+    if (!e.transcript && e.status == 0) {
       for (const tarn::check::Finding& f : tarn::check::analyse(e.script).findings) {
         if (f.severity != tarn::check::Severity::error) continue;
-        ADD_FAILURE() << "the checker finds, in the example at " << e.doc << ":" << e.line << ":\n  "
+        ADD_FAILURE() << "the checker finds, in the example at line " << e.line << ":\n  "
                       << tarn::check::gcc_line("example", f);
       }
     }

@@ -62,7 +62,7 @@ TEST(KeywordTable, SeventyEightEntriesFortyGuarded) {
 
 TEST(RunLoop, StartBeyondTheTextRunsNothing) {
   ScriptRun run;
-  run.layer.set_source_text("STOP");
+  run.layer.source().set_source_text("STOP");
   run.machine.run.start_line = 5;
   engine::run_script(run.machine);
   EXPECT_TRUE(run.layer.message_boxes().empty());
@@ -82,7 +82,7 @@ TEST(RunLoop, WaitRecordsItsLine) {
 TEST(RunLoop, ALineRunsAsItsTextReadsNow) {
   ScriptRun run;
   run.start("DEFNUM a\nFOR a = 1 TO 2\nIF a = 1 THEN MESSAGEBOX \"then\" & \"1\"\nMESSAGEBOX \"a\" & \"x\"\nNEXT a");
-  run.layer.set_source_text("DEFNUM a\nFOR a = 1 TO 1\nMESSAGEBOX \"b\" & \"x\"\nMESSAGEBOX \"c\" & \"x\"\nNEXT a");
+  run.layer.source().set_source_text("DEFNUM a\nFOR a = 1 TO 1\nMESSAGEBOX \"b\" & \"x\"\nMESSAGEBOX \"c\" & \"x\"\nNEXT a");
   run.machine.run.start_line = 0;
   engine::run_script(run.machine);
   std::vector<std::string> captions;

@@ -300,9 +300,9 @@ TEST(ScrollUpdate, ScrollEventsMoveTheControlAndTheWindowsBar) {
     run.start(win + "WCONTROL WSCROLLBAR 10 10 200 17 HSCROLL 120\nSETSCROLLRANGE 120 0 100\n" +
               "SETSCROLLRANGE -1 0 500\nSETSCROLLRANGE -2 0 500\nWAIT\n" + (bound ? "SUBHSCROLL\n" + shows("h") : ""));
     const auto window = run.machine.script_window.window;
-    platform::ScrollBar* control = run.layer.scroll_bar(window, 120);
-    platform::ScrollBar* across = run.layer.window_scroll_bar(window, platform::Bar::horizontal);
-    platform::ScrollBar* down = run.layer.window_scroll_bar(window, platform::Bar::vertical);
+    platform::ScrollBar* control = run.layer.controls().scroll_bar(window, 120);
+    platform::ScrollBar* across = run.layer.controls().window_scroll_bar(window, platform::Bar::horizontal);
+    platform::ScrollBar* down = run.layer.controls().window_scroll_bar(window, platform::Bar::vertical);
     ASSERT_TRUE(control && across && down);
     const struct {
       Event event;

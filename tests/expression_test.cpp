@@ -146,7 +146,7 @@ TEST(Expressions, LookupsFollowTheStoreNotTheFirstRun) {
   EXPECT_EQ(*m.vars.number("r"), 11);
 
   // A new text on the same line is parsed again.
-  m.layer.set_source_text("DEFNUM a r\na = 5\nr = a * 4");
+  m.layer.source.set_source_text("DEFNUM a r\na = 5\nr = a * 4");
   again(0);
   EXPECT_EQ(*m.vars.number("r"), 20);
 

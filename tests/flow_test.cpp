@@ -221,10 +221,10 @@ TEST(Subroutines, EventRunsKeepTheCallDepthTheyLeave) {
 TEST(Subroutines, EditedTextIsSearchedAgain) {
   ScriptRun run;
   run.run("GOSUB s\nWAIT\nSUB s\n" + show("one") + "\nRETURN");
-  run.layer.set_source_text("GOSUB s\nWAIT\n' moved\nSUB t\nRETURN\nSUB s\n" + show("two") + "\nRETURN");
+  run.layer.source().set_source_text("GOSUB s\nWAIT\n' moved\nSUB t\nRETURN\nSUB s\n" + show("two") + "\nRETURN");
   run.machine.run.start_line = 0;
   engine::run_script(run.machine);
-  run.layer.set_source_text("GOSUB s\nWAIT\nSUB t\nRETURN");
+  run.layer.source().set_source_text("GOSUB s\nWAIT\nSUB t\nRETURN");
   run.machine.run.start_line = 0;
   engine::run_script(run.machine);
   std::vector<std::string> texts;
@@ -283,7 +283,7 @@ TEST(Stops, AStopRequestEndsTheRunAndTheEventLoop) {
   engine::request_stop(waiting.machine.run);
   host::serve_events(waiting.machine);
   EXPECT_EQ(waiting.machine.run.stopped_by, engine::StopCause::stop_request);
-  EXPECT_TRUE(waiting.layer.window_exists(waiting.machine.script_window.window));
+  EXPECT_TRUE(waiting.layer.windows().window_exists(waiting.machine.script_window.window));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "platform/headless/controls/list_view.h"
 #include "platform/headless/controls/scroll_bar.h"
 #include "platform/headless/headless_layer.h"
-#include "shared/shared_harness.h"
+#include "script_harness.h"
 #include "window/control_table.h"
 
 namespace tarn::platform::headless {
@@ -121,16 +121,14 @@ TEST(HeadlessPainting, ControlsAtTheEndsOfTheRangePaint) {
                 std::to_string(id++) + "\n";
     }
     script += "SETTEXT 100 \"caption\"\nWAIT";
-    test::Session s;
+    test::ScriptRun s;
     s.start(script);
-    ASSERT_TRUE(s.box_lines().empty()) << c.words << ": " << s.box_lines()[0];
-    auto& layer = static_cast<HeadlessLayer&>(s.layer);
-    EXPECT_EQ(layer.last_picture().width, 394);
-    const auto state = layer.window_state(s.machine.script_window.window);
+    ASSERT_TRUE(s.layer.message_boxes().empty()) << c.words << ": " << s.layer.message_boxes()[0].text;
+    EXPECT_EQ(s.layer.last_picture().width, 394);
+    const auto state = s.layer.window_state(s.machine.script_window.window);
     ASSERT_EQ(state.controls.size(), window::control_rows().size());
     const ControlState& first = state.controls[0];
     EXPECT_EQ((Rect{first.x, first.y, first.width, first.height}), (Rect{c.x, c.y, c.width, c.height})) << c.words;
-    s.close_by_user();
   }
 }
 

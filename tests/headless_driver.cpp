@@ -25,7 +25,7 @@ class HeadlessDriver final : public LayerDriver {
     if (!scratch_.empty()) std::filesystem::remove_all(scratch_, ec);
   }
 
-  platform::WindowLayer& layer() override { return layer_; }
+  platform::WindowLayer& layer() override { return interfaces_; }
 
   std::vector<BoxSeen> boxes() override {
     std::vector<BoxSeen> seen;
@@ -38,7 +38,7 @@ class HeadlessDriver final : public LayerDriver {
   }
 
   std::string caption(WindowHandle window) override {
-    return layer_.caption(window);
+    return layer_.windows().caption(window);
   }
   std::uint32_t style(WindowHandle window) override {
     const auto* w = layer_.window(window);
@@ -53,7 +53,7 @@ class HeadlessDriver final : public LayerDriver {
     return w && !(w->spec.flags & platform::window_flag::hidden);
   }
   std::uint32_t pixel(WindowHandle window, int x, int y) override {
-    platform::Canvas* c = layer_.canvas(window);
+    platform::Canvas* c = layer_.canvases().canvas(window);
     return c ? c->pixel(x, y) : 0xFFFFFFFF;
   }
   std::uint32_t shown_pixel(WindowHandle window, int x, int y) override { return pixel(window, x, y); }
@@ -72,7 +72,7 @@ class HeadlessDriver final : public LayerDriver {
   // The screenshot's pixel: the window's own picture with its controls over it.
   std::uint32_t control_pixel(WindowHandle window, int id, int x, int y) override {
     if (layer_.target_window() != layer_.window(window)) return 0xFFFFFFFF;
-    const platform::Rect r = layer_.control_rect(window, id);
+    const platform::Rect r = layer_.controls().control_rect(window, id);
     const auto picture = layer_.last_picture();
     return picture.contains(r.x + x, r.y + y) ? picture.at(r.x + x, r.y + y) : 0xFFFFFFFF;
   }
@@ -97,7 +97,7 @@ class HeadlessDriver final : public LayerDriver {
     input.window = window;
     input.control_id = control_id;
     layer_.queue_input(input);
-    layer_.dispatch_pending();
+    layer_.windows().dispatch_pending();
   }
   void let_time_pass(WindowHandle window) override {
     const auto* w = layer_.window(window);
@@ -109,7 +109,7 @@ class HeadlessDriver final : public LayerDriver {
       tick.event.code = id;
       layer_.queue_input(tick);
     }
-    layer_.dispatch_pending();
+    layer_.windows().dispatch_pending();
   }
   void post_menu_pick(WindowHandle window, int id, int code) override {
     post(window, platform::event_kind::menu_pick, id, code);
@@ -159,6 +159,7 @@ class HeadlessDriver final : public LayerDriver {
   }
 
   HeadlessLayer layer_;
+  platform::WindowLayer interfaces_ = layer_.interfaces();
   std::filesystem::path scratch_;
 };
 

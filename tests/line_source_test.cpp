@@ -75,23 +75,23 @@ TEST(ScanFields, FirstColumnAndOneBlank) {
 
 TEST(HeadlessSource, DeliversLinesLikeAnEditControl) {
   platform::headless::HeadlessLayer layer;
-  layer.set_source_text("one\ntwo\r\nthree\rfour");
-  EXPECT_EQ(layer.source_line_count(), 4);
+  layer.source().set_source_text("one\ntwo\r\nthree\rfour");
+  EXPECT_EQ(layer.source().source_line_count(), 4);
   std::string line;
-  layer.source_line(3, line);
+  layer.source().source_line(3, line);
   EXPECT_EQ(line, "four\r\n");  // the last line also comes with its break
-  layer.source_line(4, line);
+  layer.source().source_line(4, line);
   EXPECT_EQ(line, "");
-  layer.source_line(-1, line);
+  layer.source().source_line(-1, line);
   EXPECT_EQ(line, "");
 
-  layer.set_source_text(std::string(300, 'x') + "\r\n");
-  EXPECT_EQ(layer.source_line_count(), 2);  // a final break opens an empty last line
-  layer.source_line(0, line);
+  layer.source().set_source_text(std::string(300, 'x') + "\r\n");
+  EXPECT_EQ(layer.source().source_line_count(), 2);  // a final break opens an empty last line
+  layer.source().source_line(0, line);
   EXPECT_EQ(line, std::string(254, 'x'));  // cut to 254 characters, break included
 
-  layer.set_source_text("");
-  EXPECT_EQ(layer.source_line_count(), 1);
+  layer.source().set_source_text("");
+  EXPECT_EQ(layer.source().source_line_count(), 1);
 }
 
 }  // namespace

@@ -43,15 +43,15 @@ struct Fixture {
   std::vector<std::string> skipped;
 
   explicit Fixture(bool timer_on = false) {
-    window = layer.open_window({0, 0, 300, 200, 0, platform::no_window, "input"},
+    window = layer.windows().open_window({0, 0, 300, 200, 0, platform::no_window, "input"},
                                [this](platform::WindowHandle, const Event& e) {
                                  if (e.kind != kind::create) events.push_back(seen(e));
                                });
-    const auto bar = layer.create_menu();
-    const auto file = layer.create_popup_menu();
-    layer.append_menu_item(file, 5, "Open");
-    layer.append_submenu(bar, file, "&File");
-    layer.set_menu(window, bar);
+    const auto bar = layer.menus().create_menu();
+    const auto file = layer.menus().create_popup_menu();
+    layer.menus().append_menu_item(file, 5, "Open");
+    layer.menus().append_submenu(bar, file, "&File");
+    layer.menus().set_menu(window, bar);
     add(ControlClass::button, 100, {10, 10, 50, 20}, 0xB);          // drawn by the layer
     add(ControlClass::button, 101, {10, 40, 50, 20}, 0x0);          // a system push button
     add(ControlClass::button, 102, {10, 70, 50, 20}, 0x3);          // check box
@@ -61,11 +61,11 @@ struct Fixture {
     add(ControlClass::static_box, 111, {130, 10, 50, 20}, 0xB);     // without
     add(ControlClass::edit, 120, {10, 100, 100, 20}, 0x80);
     add(ControlClass::scroll_bar, 130, {200, 10, 20, 100}, 0x1);
-    if (timer_on) layer.start_timer(window, 1, 100);
+    if (timer_on) layer.windows().start_timer(window, 1, 100);
     layer.on_skipped_input([this](const ScriptedInput& in, const std::string& why) {
       skipped.push_back(std::to_string(in.line) + ": " + why);
     });
-    layer.set_focus(window, 0);  // as a window the user just opened has it
+    layer.windows().set_focus(window, 0);  // as a window the user just opened has it
     events.clear();
   }
   void add(ControlClass k, int id, platform::Rect r, std::uint32_t style) {
@@ -74,16 +74,16 @@ struct Fixture {
     spec.id = id;
     spec.rect = r;
     spec.style = style;
-    layer.create_control(window, spec);
+    layer.controls().create_control(window, spec);
   }
   void run(const std::string& file) {
     std::vector<ScriptedInput> inputs;
     tool::EventsFileError bad;
     ASSERT_TRUE(tool::parse_events(file, inputs, bad)) << bad.line << ": " << bad.message;
     for (auto& i : inputs) layer.queue_input(std::move(i));
-    layer.dispatch_pending();
+    layer.windows().dispatch_pending();
   }
-  int check(int id) { return layer.button(window, id)->check_state(); }
+  int check(int id) { return layer.controls().button(window, id)->check_state(); }
 };
 
 struct InputCase {
@@ -142,8 +142,8 @@ TEST(ScriptedInput, TypingIntoEditBoxes) {
   f.add(ControlClass::edit, 121, {10, 130, 100, 40}, 0x4);       // multi-line
   f.add(ControlClass::rich_edit, 122, {120, 100, 100, 40}, 0x4);  // multi-line rich edit
   f.add(ControlClass::edit, 123, {120, 150, 100, 20}, 0x80);
-  f.layer.set_control_notify(f.window, 123, {true, true});
-  f.layer.set_control_text(f.window, 120, "x");
+  f.layer.controls().set_control_notify(f.window, 123, {true, true});
+  f.layer.controls().set_control_text(f.window, 120, "x");
   const struct {
     int id;
     std::string typed;  // as written in the events file
@@ -158,7 +158,7 @@ TEST(ScriptedInput, TypingIntoEditBoxes) {
   for (const auto& r : rows) {
     f.events.clear();
     f.run("type " + std::to_string(r.id) + " " + r.typed);
-    EXPECT_EQ(f.layer.control_text(f.window, r.id), r.text) << r.typed;
+    EXPECT_EQ(f.layer.controls().control_text(f.window, r.id), r.text) << r.typed;
     EXPECT_EQ(f.events, r.events) << r.typed;
     EXPECT_EQ(f.layer.focus_control(), r.id);
   }
@@ -175,17 +175,17 @@ TEST(ScriptedInput, ChoosingRows) {
   f.add(ControlClass::combo_box, 142, {10, 130, 80, 80}, 0x3);
   f.add(ControlClass::list_view, 143, {100, 130, 80, 40}, 0x1);
   for (int id : {140, 141}) {
-    for (const char* t : {"a", "b", "c"}) f.layer.list_box(f.window, id)->add_item(t);
+    for (const char* t : {"a", "b", "c"}) f.layer.controls().list_box(f.window, id)->add_item(t);
   }
-  for (const char* t : {"x", "y"}) f.layer.combo_box(f.window, 142)->add_item(t);
-  for (int r = 0; r < 3; ++r) f.layer.list_view(f.window, 143)->insert_row(r, "row");
+  for (const char* t : {"x", "y"}) f.layer.controls().combo_box(f.window, 142)->add_item(t);
+  for (int r = 0; r < 3; ++r) f.layer.controls().list_view(f.window, 143)->insert_row(r, "row");
   f.run("select 140 1\nselect 141 2\ndblclick 140 2\ndblclick 141 0\nselect 142 1\ndblclick 142\nselect 143 0 2");
   EXPECT_EQ(f.events, (std::vector<std::string>{"notify 140 1", "notify 140 1", "notify 140 2", "notify 142 1"}));
-  EXPECT_EQ(f.layer.list_box(f.window, 140)->selected(), 2);
-  EXPECT_EQ(f.layer.list_box(f.window, 141)->selected(), 0);
-  EXPECT_EQ(f.layer.combo_box(f.window, 142)->selected(), 1);
-  EXPECT_EQ(f.layer.control_text(f.window, 142), "y");
-  platform::ListView* view = f.layer.list_view(f.window, 143);
+  EXPECT_EQ(f.layer.controls().list_box(f.window, 140)->selected(), 2);
+  EXPECT_EQ(f.layer.controls().list_box(f.window, 141)->selected(), 0);
+  EXPECT_EQ(f.layer.controls().combo_box(f.window, 142)->selected(), 1);
+  EXPECT_EQ(f.layer.controls().control_text(f.window, 142), "y");
+  platform::ListView* view = f.layer.controls().list_view(f.window, 143);
   EXPECT_TRUE(view->row_selected(0) && !view->row_selected(1) && view->row_selected(2));
   EXPECT_EQ(f.layer.focus_control(), 143);
   EXPECT_EQ(f.skipped, std::vector<std::string>{});
@@ -216,25 +216,39 @@ TEST(ScriptedInput, AWindowClosedByItsAnswerEndsTheInput) {
   for (const auto& c : controls) {
     HeadlessLayer layer;
     int notifications = 0;
-    const auto closing = layer.open_window({0, 0, 300, 200, 0, platform::no_window, "closing"},
+    const auto closing = layer.windows().open_window({0, 0, 300, 200, 0, platform::no_window, "closing"},
                                            [&](platform::WindowHandle w, const Event& e) {
                                              if (e.kind != kind::control_notify) return;
                                              ++notifications;
-                                             layer.close_window(w);
+                                             layer.windows().close_window(w);
                                            });
     ControlSpec spec;
     spec.kind = c.kind;
     spec.id = 100;
     spec.style = c.style;
-    ASSERT_TRUE(layer.create_control(closing, spec));
+    ASSERT_TRUE(layer.controls().create_control(closing, spec));
     std::vector<ScriptedInput> inputs;
     tool::EventsFileError bad;
     ASSERT_TRUE(tool::parse_events("dblclick 100\nclick 100", inputs, bad));
     for (auto& i : inputs) layer.queue_input(std::move(i));
-    layer.dispatch_pending();
+    layer.windows().dispatch_pending();
     EXPECT_EQ(notifications, 1) << "style " << c.style;
-    EXPECT_FALSE(layer.window_exists(closing));
+    EXPECT_FALSE(layer.windows().window_exists(closing));
   }
+}
+
+// Event words are read in any case, as key names are; a type line's text keeps
+// its case and its "#".
+TEST(ScriptedInput, EventWordsAreReadInAnyCase) {
+  Fixture lower(true);
+  lower.run("click 101\nkey f5\ntype 120 Ada # Lovelace\nvscroll 1 130\nmenu 5\ntimer\nclose\n");
+  Fixture mixed(true);
+  mixed.run("Click 101\nKEY F5\nType 120 Ada # Lovelace\nVScroll 1 130\nMENU 5\nTimer\nCLOSE\n");
+  ASSERT_FALSE(lower.events.empty());
+  EXPECT_EQ(lower.events.back(), "close");
+  EXPECT_EQ(mixed.events, lower.events);
+  EXPECT_EQ(mixed.skipped, std::vector<std::string>{});
+  EXPECT_EQ(mixed.layer.controls().control_text(mixed.window, 120), "Ada # Lovelace");
 }
 
 TEST(ScriptedInput, WhatReachesNothingIsSkippedWithItsReason) {
@@ -246,7 +260,7 @@ TEST(ScriptedInput, WhatReachesNothingIsSkippedWithItsReason) {
                                                  "5: there is no control 99",
                                                  "6: control 120 is no check box or radio button",
                                                  "8: control 103 is a radio button, which a click cannot clear"}));
-  f.layer.close_window(f.window);
+  f.layer.windows().close_window(f.window);
   f.run("\n\nkey A\nclose");
   EXPECT_EQ(f.skipped.back(), "4: no window is open to take it");
 }

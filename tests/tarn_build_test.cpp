@@ -7,7 +7,7 @@
 #include <string>
 
 #include "build_command.h"
-#include "host/payload.h"
+#include "platform/source_lines.h"
 #include "shared/shared_harness.h"
 #include "tarn_process.h"
 #include "test_directory.h"
@@ -44,6 +44,35 @@ TEST_F(TarnBuild, AppendsTheScriptWithCrLfLineEnds) {
   EXPECT_EQ(read_bytes(path("hello.exe")),
             image + '\0' + "WIN 0 0 100 100 WS_CAPTION \"a\"\r\nMESSAGEBOX \"a\" & \"b\"\r\nWAIT\r\nRETURN" + '\0')
       << "the default output is the script's name with .exe";
+}
+
+// The runner's host window saves the text and one zero byte behind it: the
+// program carries the text once, with its one closing zero, up to the
+// runner's whole length.
+TEST_F(TarnBuild, TakesAScriptAsTheHostWindowSavesIt) {
+  for (const std::string& text : {std::string("WAIT\r\n"), std::string(32767, 'x')}) {
+    const std::string script = write("saved.rvo", text + '\0');
+    // The second is no statement, and only its size counts here.
+    const Outcome o = run_tarn("build " + script + " --runner " + runner + " --no-check");
+    EXPECT_EQ(o.status, 0) << o.output;
+    EXPECT_EQ(read_bytes(path("saved.exe")), image + '\0' + text + '\0') << text.size() << " characters";
+  }
+}
+
+// Where tarn finds the runner that came with it: beside it first, then in an
+// installation's share/tarn.
+TEST_F(TarnBuild, FindsTheRunnerThatCameWithTarn) {
+  fs::create_directories(dir / "usr" / "bin");
+  fs::create_directories(dir / "usr" / "share" / "tarn");
+  const std::string tool = write("usr/bin/tarn", "");
+  EXPECT_EQ(tool::runner_near(tool), "");
+  const std::string installed = write("usr/share/tarn/ScriptRunner.exe", image);
+  EXPECT_EQ(tool::runner_near(tool), installed);
+  const std::string beside = write("usr/bin/ScriptRunner.exe", image);
+  EXPECT_EQ(tool::runner_near(tool), beside);
+  fs::remove(beside);
+  fs::create_directory(beside);  // not a file: passed over
+  EXPECT_EQ(tool::runner_near(tool), installed);
 }
 
 TEST_F(TarnBuild, ReplacesAnOutputThatExistsKeepingItsMode) {
@@ -135,6 +164,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"script_missing", "-", "", "", "@s.rvo: does not exist"},
         Refusal{"script_with_a_zero_byte", std::string("WAIT\0STOP", 9), "", "",
                 "@s.rvo: holds a zero byte at offset 4"},
+        Refusal{"script_with_two_zero_bytes_at_its_end", std::string("WAIT\0\0", 6), "", "",
+                "@s.rvo: holds a zero byte at offset 4"},
         Refusal{"script_too_long_with_crlf", std::string(32000, 'x') + std::string(400, '\n'), "", "",
                 "@s.rvo: has 32800 characters with CR LF line ends"},
         Refusal{"runner_missing", fine_script, "-", "", "@ScriptRunner.exe: runner does not exist"},
@@ -167,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"script_is_a_fifo", "-", "", "", "@s.rvo: is not a regular file (it is a FIFO)",
                 [](const fs::path& d) { make_fifo(d / "s.rvo"); }},
         Refusal{"script_larger_than_a_script", std::string(40000, 'x'), "", "",
-                "@s.rvo: has more than 32767 bytes, the most tarn reads of a script"},
+                "@s.rvo: has more than 32768 bytes, the most tarn reads of a script"},
         Refusal{"runner_is_a_fifo", fine_script, "-", "", "@ScriptRunner.exe: runner is not a regular file (it is a FIFO)",
                 [](const fs::path& d) { make_fifo(d / "ScriptRunner.exe"); }},
         Refusal{"runner_larger_than_a_runner", fine_script, "-", "",
@@ -206,8 +237,8 @@ TEST_F(TarnBuild, UsageErrorsExitTwo) {
 TEST(TarnBuildNames, DefaultOutputAndLineEnds) {
   EXPECT_EQ(tool::default_output("examples/hello.rvo"), "examples/hello.exe");
   EXPECT_EQ(tool::default_output("noext"), "noext.exe");
-  EXPECT_EQ(host::with_crlf_line_ends("a\nb\r\nc\rd\r"), "a\r\nb\r\nc\r\nd\r\n");
-  EXPECT_EQ(host::with_crlf_line_ends("\n\n"), "\r\n\r\n");
+  EXPECT_EQ(platform::with_crlf_line_ends("a\nb\r\nc\rd\r"), "a\r\nb\r\nc\r\nd\r\n");
+  EXPECT_EQ(platform::with_crlf_line_ends("\n\n"), "\r\n\r\n");
 }
 
 // The checker runs first: an error refuses the build and leaves nothing,

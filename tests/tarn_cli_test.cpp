@@ -47,6 +47,14 @@ TEST_F(TarnCli, NormalEndExitsZero) {
   EXPECT_EQ(o.status, 0);
 }
 
+// The runner's host window saves a script with one zero byte behind its text.
+TEST_F(TarnCli, RunsAScriptAsTheHostWindowSavesIt) {
+  const auto script = write("saved.rvo", std::string("MESSAGEBOX \"a\" & \"b\"\r\nWAIT\r\n\0", 29));
+  const Outcome o = run_tarn("run " + script);
+  EXPECT_EQ(o.output, "[a] b\n");
+  EXPECT_EQ(o.status, 0);
+}
+
 TEST_F(TarnCli, UsageErrorsExitTwo) {
   const auto script = write("ok.rvo", "STOP\n");
   const auto events = write("ev.txt", "close\n");
@@ -56,6 +64,7 @@ TEST_F(TarnCli, UsageErrorsExitTwo) {
   const auto wide_number = write("wide.txt", "timer\r\nclick 4294967296\r\n");
   const auto control_byte = write("ctl.txt", "fr\x01ob 1\n");
   const auto zero_byte = write("zero.rvo", std::string("WAIT\0STOP", 9));
+  const auto two_zeros = write("zeros.rvo", std::string("WAIT\0\0", 6));
   const auto too_long = write("long.rvo", std::string(32000, 'x') + std::string(400, '\n'));
   const auto too_big = write("big.rvo", std::string(40000, 'x'));
   const auto fifo = (dir_ / "fifo").string();
@@ -90,8 +99,9 @@ TEST_F(TarnCli, UsageErrorsExitTwo) {
       {"run " + script + " --events " + control_byte, "ctl.txt:1: unknown event 'fr\\x01ob'"},
       // The script is refused as tarn build refuses it, with the same words.
       {"run " + zero_byte, "zero.rvo: holds a zero byte at offset 4, where the runner would end the script"},
+      {"run " + two_zeros, "zeros.rvo: holds a zero byte at offset 4"},
       {"run " + too_long, "long.rvo: has 32800 characters with CR LF line ends; the runner holds 32767"},
-      {"run " + too_big, "big.rvo: has more than 32767 bytes, the most tarn reads of a script"},
+      {"run " + too_big, "big.rvo: has more than 32768 bytes, the most tarn reads of a script"},
       // Only regular files are read: nothing blocks, nothing fills memory.
       {"run " + fifo, "fifo: is not a regular file (it is a FIFO)"},
       {"run /dev/zero", "/dev/zero: is not a regular file (it is a character device)"},

@@ -20,7 +20,6 @@ namespace {
 using Op = CompiledExpression::Op;
 using Fn = CompiledExpression::Fn;
 
-constexpr float infinity = std::numeric_limits<float>::infinity();
 constexpr std::string_view digits_and_point = "1234567890.";
 
 bool in(std::string_view set, char c) { return set.find(c) != std::string_view::npos; }
@@ -203,7 +202,7 @@ bool compute(Fn fn, float a, float& out) {
 float random_number(Machine& m, float a) {
   RandomGenerator& g = m.data.random;
   if (!g.seeded) {
-    g.seed = m.layer.tick_count() / 2;
+    g.seed = m.layer.host.tick_count() / 2;
     g.seeded = true;
   }
   g.seed = g.seed * 214013u + 2531011u;

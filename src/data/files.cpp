@@ -58,7 +58,7 @@ std::int32_t* file_variable(Machine& m) {
 // exactly one line, in little memory however long the line, and a script
 // reading records line by line stays in step with the file.
 bool read_line(Machine& m, FileHandle file, std::string& line) {
-  if (file == no_file || !m.layer.read_file_line(file, line, string_field)) {
+  if (file == no_file || !m.layer.host.read_file_line(file, line, string_field)) {
     line.clear();
     return false;
   }
@@ -76,9 +76,9 @@ void st_openfile(Machine& m) {
   if (!name) return;
   FileHandle opened = no_file;
   if (m.word(2) == "<WRITE>") {
-    opened = m.layer.create_file_for_writing(*name);
+    opened = m.layer.host.create_file_for_writing(*name);
   } else if (m.word(2) == "<READ>") {
-    opened = m.layer.open_file_for_reading(*name);
+    opened = m.layer.host.open_file_for_reading(*name);
   }
   // A handle the variable held before stays open; the program's end closes it.
   if (opened != no_file) *handle = opened;
@@ -100,7 +100,7 @@ void st_writefile(Machine& m) {
     line.reserve(text->size() + line_end.size());
     line += *text;
     line += line_end;
-    m.layer.write_file(*handle, line);
+    m.layer.host.write_file(*handle, line);
   }
   clear_argument_words(m);
 }
@@ -139,7 +139,7 @@ void st_readfile(Machine& m) {
         text += line;
         text += line_end;
       }
-    } while (!m.layer.file_at_end(*handle));
+    } while (!m.layer.host.file_at_end(*handle));
   }
   store_long_string(m, target, text);
 }
@@ -149,7 +149,7 @@ void st_closefile(Machine& m) {
   std::int32_t* handle = file_variable(m);
   if (!handle) return;
   if (*handle != no_file) {
-    m.layer.close_file(*handle);
+    m.layer.host.close_file(*handle);
     *handle = no_file;
   }
   clear_argument_words(m);

@@ -157,7 +157,7 @@ std::string_view cleaned_view(std::string_view delivered) {
 [[gnu::noinline]] void refetch(Machine& m, LineTable::Slot& s, int index, std::uint64_t revision) {
   s.active = &s.line;
   std::string& delivered = m.lines.fetch_buffer();
-  m.layer.source_line(index, delivered);
+  m.layer.source.source_line(index, delivered);
   prepare_text(s.line, cleaned_view(delivered));
   s.revision = revision;
   s.fetched = true;
@@ -209,13 +209,13 @@ void rewrite_statement(Machine& m, std::string_view text) {
 
 void run_script(Machine& m) {
   RunState& r = m.run;
-  r.line_count = m.layer.source_line_count();
+  r.line_count = m.layer.source.source_line_count();
   r.current_line = r.start_line;
   while (r.current_line <= r.line_count) {
     if (r.skip_flag) {
       // Nothing of a skipped line runs, so the run moves straight on to the
       // next ELSE or ENDIF line, which ends the skip and runs.
-      const int next = r.text_index.next_block_end(m.layer, r.current_line);
+      const int next = r.text_index.next_block_end(m.layer.source, r.current_line);
       if (next == TextIndex::none || next > r.line_count) {
         r.current_line = r.line_count + 1;
         break;
@@ -231,7 +231,7 @@ void run_script(Machine& m) {
     --r.line_budget;
     // A line is fetched and split again only when the text changed.
     LineTable::Slot& s = m.lines.slot_at(r.current_line);
-    const std::uint64_t revision = m.layer.source_revision();
+    const std::uint64_t revision = m.layer.source.source_revision();
     if (!s.fetched || s.revision != revision) refetch(m, s, r.current_line, revision);
     s.active = &s.line;
     // A true single-line IF points the slot at its statement after THEN and

@@ -7,8 +7,8 @@ namespace tarn::engine {
 void report_error(Machine& m) {
   m.run.last_failure = {m.run.current_line + 1, m.run.error_text};
   const std::string message = m.run.error_text + ",line: " + std::to_string(m.run.last_failure.line);
-  m.layer.message_box(platform::no_window, message, "Error", 0);
-  if (m.run.script_window_open) m.layer.close_window(m.script_window.window);
+  m.layer.dialogs.message_box(platform::no_window, message, "Error", 0);
+  if (m.run.script_window_open) m.layer.windows.close_window(m.script_window.window);
   m.run.keep_running = false;
   m.run.failure_reported = true;
 }

@@ -29,9 +29,9 @@ bool find_sub(Machine& m) {
   RunState& r = m.run;
   r.error_flag = true;
   GosubForm& f = statement_form<GosubForm>(m.executing_line(), st_gosub);
-  const std::uint64_t revision = m.layer.source_revision();
+  const std::uint64_t revision = m.layer.source.source_revision();
   if (!f.found || f.revision != revision) {
-    f.line = r.text_index.sub_line(m.layer, r.gosub_target);
+    f.line = r.text_index.sub_line(m.layer.source, r.gosub_target);
     f.revision = revision;
     f.found = true;
   }

@@ -12,11 +12,11 @@
 namespace tarn {
 
 struct Machine {
-  explicit Machine(platform::WindowLayer& window_layer) : layer(window_layer) {}
+  explicit Machine(platform::WindowLayer window_layer) : layer(window_layer) {}
   Machine(const Machine&) = delete;
   Machine& operator=(const Machine&) = delete;
 
-  platform::WindowLayer& layer;
+  platform::WindowLayer layer;
   engine::RunState run;
   engine::LineTable lines;
   engine::StatementWords words;

@@ -3,19 +3,19 @@
 #include <algorithm>
 
 #include "engine/line_source.h"
-#include "platform/window_layer.h"
+#include "platform/source_editor.h"
 
 namespace tarn::engine {
 
-void TextIndex::refresh(platform::WindowLayer& layer) {
-  const std::uint64_t revision = layer.source_revision();
+void TextIndex::refresh(platform::SourceEditor& source) {
+  const std::uint64_t revision = source.source_revision();
   if (built_ && revision == revision_) return;
   block_ends_.clear();
   subs_.clear();
   // Lines at or past the count read as empty and match nothing.
-  const int count = layer.source_line_count();
+  const int count = source.source_line_count();
   for (int k = 0; k < count; ++k) {
-    layer.source_line(k, line_);
+    source.source_line(k, line_);
     std::string_view raw = line_;
     if (raw.size() >= 2) raw.remove_suffix(2);
     const TwoFields f = scan_fields(raw);
@@ -28,14 +28,14 @@ void TextIndex::refresh(platform::WindowLayer& layer) {
   revision_ = revision;
 }
 
-int TextIndex::next_block_end(platform::WindowLayer& layer, int from) {
-  refresh(layer);
+int TextIndex::next_block_end(platform::SourceEditor& source, int from) {
+  refresh(source);
   const auto it = std::lower_bound(block_ends_.begin(), block_ends_.end(), from);
   return it == block_ends_.end() ? none : *it;
 }
 
-int TextIndex::sub_line(platform::WindowLayer& layer, std::string_view name) {
-  refresh(layer);
+int TextIndex::sub_line(platform::SourceEditor& source, std::string_view name) {
+  refresh(source);
   const auto it = subs_.find(name);
   return it == subs_.end() ? none : it->second;
 }

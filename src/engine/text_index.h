@@ -10,7 +10,7 @@
 #include "data/variables.h"
 
 namespace tarn::platform {
-class WindowLayer;
+class SourceEditor;
 }
 
 namespace tarn::engine {
@@ -21,15 +21,15 @@ class TextIndex {
 
   // The first line at or after `from` whose first field, cleaned and
   // upper-cased, is ELSE or ENDIF; none if there is no such line.
-  int next_block_end(platform::WindowLayer& layer, int from);
+  int next_block_end(platform::SourceEditor& source, int from);
 
   // The first line whose first field is exactly "SUB" and whose second field
   // is exactly name, read without removing leading blanks; none if no line is.
-  int sub_line(platform::WindowLayer& layer, std::string_view name);
+  int sub_line(platform::SourceEditor& source, std::string_view name);
 
  private:
   // Rebuilds when the layer's text changed since the last build.
-  void refresh(platform::WindowLayer& layer);
+  void refresh(platform::SourceEditor& source);
 
   bool built_ = false;
   std::uint64_t revision_ = 0;

@@ -18,7 +18,7 @@ using engine::TwoFields;
 // characters (the CR LF), with its leading blanks kept: a binding line must
 // start in the first column and have one blank before its argument.
 TwoFields read_scan_line(Machine& m, int index, std::string& delivered) {
-  m.layer.source_line(index, delivered);
+  m.layer.source.source_line(index, delivered);
   const std::string_view line(delivered.data(), delivered.size() < 2 ? 0 : delivered.size() - 2);
   return engine::scan_fields(line);
 }
@@ -34,7 +34,7 @@ int bound_id(std::string_view word, int low, int high) {
 // SUBID n and SUBMENUID n: from StartLine on, any letter case, the last wins.
 template <std::size_t N>
 void scan_ids(Machine& m, std::string_view keyword, std::array<std::int32_t, N>& lines, int low, int high) {
-  const int n = m.layer.source_line_count();
+  const int n = m.layer.source.source_line_count();
   std::string delivered;
   for (int i = m.run.start_line; i <= n; ++i) {
     const TwoFields f = read_scan_line(m, i, delivered);
@@ -58,7 +58,7 @@ constexpr FirstWins first_wins[] = {
 };
 
 void scan_first(Machine& m, const FirstWins& scan) {
-  const int n = m.layer.source_line_count();
+  const int n = m.layer.source.source_line_count();
   std::string delivered;
   for (int i = 0; i <= n; ++i) {
     if (read_scan_line(m, i, delivered).first != scan.keyword) continue;
@@ -71,7 +71,7 @@ void scan_first(Machine& m, const FirstWins& scan) {
 
 // SUBKEYDOWN <NAME>: every line, any letter case in both words, the last wins.
 void scan_keys(Machine& m) {
-  const int n = m.layer.source_line_count();
+  const int n = m.layer.source.source_line_count();
   std::string delivered;
   for (int i = 0; i <= n; ++i) {
     const TwoFields f = read_scan_line(m, i, delivered);

@@ -21,7 +21,7 @@ constexpr std::string_view variable_not_found = "Error:Variable Not Found!";
 
 platform::WindowHandle window(Machine& m) { return m.script_window.window; }
 
-bool control_exists(Machine& m, std::int32_t id) { return m.layer.control_exists(window(m), id); }
+bool control_exists(Machine& m, std::int32_t id) { return m.layer.controls.control_exists(window(m), id); }
 
 // The steps every list-view statement starts with: the words that must be
 // there, then the id of word 1 (a name rounded).
@@ -52,7 +52,7 @@ void insert_at(Machine& m, Insert insert) {
   if (!index) return;
   const std::string* text = string_word(m, m.word(3), variable_not_found);
   if (!text) return;
-  if (control_exists(m, *id)) insert(m.layer, window(m), *id, *index, *text);
+  if (control_exists(m, *id)) insert(m.layer.controls, window(m), *id, *index, *text);
   succeed(m);
 }
 
@@ -74,9 +74,9 @@ std::optional<Cell> cell_words(Machine& m) {
 
 // The lowest selected row, -1 when none is.
 std::int32_t first_selected_row(Machine& m, std::int32_t id) {
-  const std::int32_t rows = platform::list_view_row_count(m.layer, window(m), id);
+  const std::int32_t rows = platform::list_view_row_count(m.layer.controls, window(m), id);
   for (std::int32_t r = 0; r < rows; ++r) {
-    if (platform::list_view_row_selected(m.layer, window(m), id, r)) return r;
+    if (platform::list_view_row_selected(m.layer.controls, window(m), id, r)) return r;
   }
   return -1;
 }
@@ -100,7 +100,7 @@ void st_addlvtext(Machine& m) {
   const std::string* text = string_word(m, m.word(4), variable_not_found);
   if (!text) return;
   if (control_exists(m, cell->id)) {
-    platform::set_list_view_cell(m.layer, window(m), cell->id, cell->row, cell->column, *text);
+    platform::set_list_view_cell(m.layer.controls, window(m), cell->id, cell->row, cell->column, *text);
   }
   succeed(m);
 }
@@ -110,7 +110,7 @@ void st_getlvtext(Machine& m) {
   const auto cell = cell_words(m);
   if (!cell) return;
   if (control_exists(m, cell->id)) {
-    const std::string text = platform::list_view_cell(m.layer, window(m), cell->id, cell->row, cell->column);
+    const std::string text = platform::list_view_cell(m.layer.controls, window(m), cell->id, cell->row, cell->column);
     if (!store_string_word(m, m.word(4), text, variable_not_found)) return;
   }
   succeed(m);
@@ -137,7 +137,7 @@ void st_lvcolumnhsize(Machine& m) {
   if (!column) return;
   const auto width = index_word(m, 3);
   if (!width) return;
-  if (control_exists(m, *id)) platform::set_list_view_column_width(m.layer, window(m), *id, *column, *width);
+  if (control_exists(m, *id)) platform::set_list_view_column_width(m.layer.controls, window(m), *id, *column, *width);
   succeed(m);
 }
 

@@ -19,7 +19,7 @@ constexpr std::string_view variable_not_found = "Error:Variable Not Found!";
 
 platform::WindowHandle window(Machine& m) { return m.script_window.window; }
 
-bool control_exists(Machine& m, std::int32_t id) { return m.layer.control_exists(window(m), id); }
+bool control_exists(Machine& m, std::int32_t id) { return m.layer.controls.control_exists(window(m), id); }
 
 // The id of word 1; a name is rounded except where the statement truncates.
 std::optional<std::int32_t> control_id(Machine& m, VarRule rule = VarRule::round) {
@@ -43,7 +43,7 @@ using NumberRead = int (*)(platform::Controls&, platform::WindowHandle, int);
 void read_into_number_silently(Machine& m, NumberRead read) {
   const auto id = control_id(m);
   if (!id) return;
-  if (control_exists(m, *id) && !store_number_word(m, m.word(2), read(m.layer, window(m), *id), variable_not_found)) {
+  if (control_exists(m, *id) && !store_number_word(m, m.word(2), read(m.layer.controls, window(m), *id), variable_not_found)) {
     return;
   }
   succeed(m);
@@ -54,7 +54,7 @@ void read_into_number(Machine& m, NumberRead read) {
   const auto id = control_id(m);
   if (!id) return;
   if (!control_exists(m, *id)) return engine::fail_named(m, "Error(ID):Control Not Found!", m.word(1));
-  if (!store_number_word(m, m.word(2), read(m.layer, window(m), *id), varible_not_found)) return;
+  if (!store_number_word(m, m.word(2), read(m.layer.controls, window(m), *id), varible_not_found)) return;
   succeed(m);
 }
 
@@ -65,13 +65,13 @@ void st_addstring(Machine& m) {
   const auto id = control_id(m, VarRule::truncate);
   if (!id) return;
   if (m.word(2).find('"') != std::string::npos) {
-    if (control_exists(m, *id)) platform::add_list_item(m.layer, window(m), *id, quoted_text(m));
+    if (control_exists(m, *id)) platform::add_list_item(m.layer.controls, window(m), *id, quoted_text(m));
     return succeed(m);
   }
   const std::string* text = string_word(m, m.word(2), "Error:String Variable Not Found!");
   if (!text) return;
   // A missing control adds nothing: the operation finds no list to add to.
-  platform::add_list_item(m.layer, window(m), *id, *text);
+  platform::add_list_item(m.layer.controls, window(m), *id, *text);
   succeed(m);
 }
 
@@ -82,7 +82,7 @@ void st_getstring(Machine& m) {
   const auto index = integer_word(m, m.word(2), VarRule::round, varible_not_found);
   if (!index) return;
   if (control_exists(m, *id)) {
-    const std::string text = platform::list_item_text(m.layer, window(m), *id, *index);
+    const std::string text = platform::list_item_text(m.layer.controls, window(m), *id, *index);
     if (!store_string_word(m, m.word(3), text, variable_not_found)) return;
   }
   succeed(m);
@@ -110,7 +110,7 @@ void st_getline(Machine& m) {
   const auto index = integer_word(m, m.word(2), VarRule::round, id_not_found);
   if (!index) return;
   if (!control_exists(m, *id)) return engine::fail_named(m, "Error(ID):Control Not Found!", m.word(1));
-  const std::string text = platform::edit_line(m.layer, window(m), *id, *index);
+  const std::string text = platform::edit_line(m.layer.controls, window(m), *id, *index);
   if (!store_string_word(m, m.word(3), text, varible_not_found)) return;
   succeed(m);
 }
@@ -129,10 +129,10 @@ void st_setscrollrange(Machine& m) {
   if (!maximum) return;
   if (window_bar) {
     const auto bar = target == "-1" ? platform::Bar::horizontal : platform::Bar::vertical;
-    platform::set_window_scroll_range(m.layer, window(m), bar, *minimum, *maximum);
+    platform::set_window_scroll_range(m.layer.controls, window(m), bar, *minimum, *maximum);
   } else if (control_exists(m, *id)) {
-    platform::set_scroll_range(m.layer, window(m), *id, *minimum, *maximum);
-    platform::set_scroll_position(m.layer, window(m), *id, *minimum);
+    platform::set_scroll_range(m.layer.controls, window(m), *id, *minimum, *maximum);
+    platform::set_scroll_position(m.layer.controls, window(m), *id, *minimum);
   } else {
     return engine::fail_named(m, "Error(SR):ID Not Found!", target);
   }
@@ -145,7 +145,7 @@ void st_getareasize(Machine& m) {
     if (m.word(k).empty()) return engine::fail(m, "Error:Wrong Number of Parametars!");
   }
   platform::Rect client;
-  if (m.run.script_window_open) client = m.layer.client_rect(window(m));
+  if (m.run.script_window_open) client = m.layer.windows.client_rect(window(m));
   const std::int32_t values[] = {client.x, client.y, client.width, client.height};
   for (int k = 1; k <= 4; ++k) {
     if (!store_number_word(m, m.word(k), values[k - 1], variable_not_found)) return;

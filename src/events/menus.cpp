@@ -42,7 +42,7 @@ void create(Machine& m, bool bar) {
   if (data::kind_of(m, m.word(1)) != data::VarKind::integer) {
     return engine::fail_named(m, "Error:Variable Wrong Type-Or Not Found!", m.word(1));
   }
-  const platform::MenuHandle menu = bar ? m.layer.create_menu() : m.layer.create_popup_menu();
+  const platform::MenuHandle menu = bar ? m.layer.menus.create_menu() : m.layer.menus.create_popup_menu();
   data::store_integer(m, m.word(1), static_cast<std::int32_t>(menu));
 }
 
@@ -61,7 +61,7 @@ void st_addmenuitem(Machine& m) {
   if (!menu) return;
   const std::int32_t id = literal_word(m, 2);
   if (id == 0) return engine::fail_named(m, "Error:Zero Based Item!", m.word(2));
-  m.layer.append_menu_item(*menu, id, m.word(3));
+  m.layer.menus.append_menu_item(*menu, id, m.word(3));
 }
 
 // ADDMENU menu position popup [caption]
@@ -71,7 +71,7 @@ void st_addmenu(Machine& m) {
   if (!menu) return;
   const auto popup = menu_word(m, 3);
   if (!popup) return;
-  m.layer.insert_submenu(*menu, literal_word(m, 2), *popup, m.word(4));
+  m.layer.menus.insert_submenu(*menu, literal_word(m, 2), *popup, m.word(4));
 }
 
 // SETMENU name
@@ -79,7 +79,7 @@ void st_setmenu(Machine& m) {
   if (m.word(1).empty()) return engine::fail(m, wrong_number);
   const auto menu = menu_word(m, 1);
   if (!menu) return;
-  m.layer.set_menu(m.script_window.window, *menu);
+  m.layer.menus.set_menu(m.script_window.window, *menu);
 }
 
 namespace {
@@ -157,7 +157,7 @@ void st_messagebox(Machine& m) {
     if (!value) return engine::fail(m, "Error(MSG):Variable Not Found!");
     text = *value;
   }
-  m.layer.message_box(platform::no_window, text.substr(0, box_field), title.text.substr(0, box_field),
+  m.layer.dialogs.message_box(platform::no_window, text.substr(0, box_field), title.text.substr(0, box_field),
                       platform::box_flag::ok_information);
 }
 

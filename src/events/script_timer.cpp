@@ -18,7 +18,7 @@ void st_timeron(Machine& m) {
   if (timer.on) return;
   const std::string& word = m.word(1);
   timer.interval = word.empty() ? default_interval : data::round_to_int(data::number_from_text(word));
-  m.layer.start_timer(m.script_window.window, script_timer_id, timer.interval);
+  m.layer.windows.start_timer(m.script_window.window, script_timer_id, timer.interval);
   timer.on = true;
 }
 
@@ -27,7 +27,7 @@ void st_timeroff(Machine& m) {
   if (!m.run.script_window_open) return engine::fail(m, "Error:Window is not open!");
   ScriptTimer& timer = m.handler.timer;
   if (!timer.on) return;
-  m.layer.stop_timer(m.script_window.window, script_timer_id);
+  m.layer.windows.stop_timer(m.script_window.window, script_timer_id);
   timer.on = false;
 }
 

@@ -59,7 +59,7 @@ void on_control_notify(Machine& m, WindowHandle window, const Event& e) {
   const std::int32_t line = m.handler.bindings.control_lines[static_cast<std::size_t>(e.control_id)];
   if (line == 0) return;
   // Key bindings keep working after a click.
-  m.layer.set_focus(window, 0);
+  m.layer.windows.set_focus(window, 0);
   run_subroutine_at(m, line);
 }
 
@@ -74,13 +74,13 @@ void on_menu_pick(Machine& m, const Event& e) {
 // direction, as the window system does not move either by itself.
 void move_scroll_bars(Machine& m, WindowHandle window, const Event& e, platform::Bar bar) {
   if (e.control_id >= first_bound_control && e.control_id <= last_bound_control) {
-    if (platform::ScrollBar* control = m.layer.scroll_bar(window, e.control_id)) {
+    if (platform::ScrollBar* control = m.layer.controls.scroll_bar(window, e.control_id)) {
       if (const auto p = control_position_after(e.code, control->position(), e.track_position)) {
         control->set_position(*p);
       }
     }
   }
-  if (platform::ScrollBar* own = m.layer.window_scroll_bar(window, bar)) {
+  if (platform::ScrollBar* own = m.layer.controls.window_scroll_bar(window, bar)) {
     if (const auto p = window_bar_position_after(e.code, own->position(), e.position)) own->set_position(*p);
   }
 }
@@ -133,13 +133,13 @@ void dispatch(Machine& m, WindowHandle window, const Event& e) {
 
 void script_window_handler(Machine& m, WindowHandle window, const Event& event) {
   if (event.kind == kind::create) {
-    m.layer.centre_window(window);
+    m.layer.windows.centre_window(window);
     return;
   }
   if (!acts_on(event.kind)) return;
   if (hold_during_run(m, &script_window_handler, window, event)) return;
   // A held event may outlive its window (a failure closed it meanwhile).
-  if (window != m.script_window.window || !m.layer.window_exists(window)) return;
+  if (window != m.script_window.window || !m.layer.windows.window_exists(window)) return;
   dispatch(m, window, event);
 }
 
@@ -184,14 +184,14 @@ void run_subroutine_at(Machine& m, int bound_line) {
 
 void close_script_window(Machine& m) {
   const WindowHandle window = m.script_window.window;
-  m.layer.close_window(window);
+  m.layer.windows.close_window(window);
   m.run.keep_running = false;
   m.run.script_window_open = false;
   m.script_window = window::ScriptWindow{};
   m.run.reset_for_new_run();
   m.words.clear();
   if (m.handler.timer.on) {
-    m.layer.stop_timer(window, script_timer_id);
+    m.layer.windows.stop_timer(window, script_timer_id);
     m.handler.timer.on = false;
   }
 }

@@ -48,35 +48,35 @@ constexpr MenuEntry menu_bar[] = {
 
 // The colour behind the text of one of the host's rich-edit controls.
 void set_background(Machine& m, WindowHandle window, int id, std::uint32_t colour) {
-  if (platform::RichEdit* e = m.layer.rich_edit(window, id)) e->set_background(colour);
+  if (platform::RichEdit* e = m.layer.controls.rich_edit(window, id)) e->set_background(colour);
 }
 
 void on_create(Machine& m, WindowHandle window) {
-  platform::WindowLayer& layer = m.layer;
-  layer.centre_window(window);
+  const platform::WindowLayer& layer = m.layer;
+  layer.windows.centre_window(window);
   const Rect placed{180, 45, 400, 44};
-  layer.create_control(window, {platform::ControlClass::rich_edit, source_editor_id, placed, editor_style, ""});
-  layer.create_control(window, {platform::ControlClass::rich_edit, status_line_id, placed, editor_style, "Ready..."});
+  layer.controls.create_control(window, {platform::ControlClass::rich_edit, source_editor_id, placed, editor_style, ""});
+  layer.controls.create_control(window, {platform::ControlClass::rich_edit, status_line_id, placed, editor_style, "Ready..."});
   set_background(m, window, status_line_id, command_background);
-  layer.set_control_font(window, status_line_id, {"Courier New", 10, 400, 0});
-  layer.centre_window(window);
+  layer.controls.set_control_font(window, status_line_id, {"Courier New", 10, 400, 0});
+  layer.windows.centre_window(window);
 }
 
 void on_size(Machine& m, WindowHandle window) {
-  platform::WindowLayer& layer = m.layer;
-  const Rect client = layer.client_rect(window);
+  const platform::WindowLayer& layer = m.layer;
+  const Rect client = layer.windows.client_rect(window);
   const int w = client.width;
   const int h = client.height;
-  if (layer.control_exists(window, source_editor_id)) {
-    if (platform::Canvas* c = layer.canvas(window)) {
+  if (layer.controls.control_exists(window, source_editor_id)) {
+    if (platform::Canvas* c = layer.canvases.canvas(window)) {
       c->set_pen(rgb(182, 182, 192), 1);
       c->move_to(0, 30);
       c->line_to(w, 30);
     }
-    layer.set_control_rect(window, source_editor_id, {40, 40 + client.y, w - 76, h - 128});
+    layer.controls.set_control_rect(window, source_editor_id, {40, 40 + client.y, w - 76, h - 128});
   }
-  if (layer.control_exists(window, status_line_id)) {
-    layer.set_control_rect(window, status_line_id, {40, h - 84 + client.y, w - 76, 54});
+  if (layer.controls.control_exists(window, status_line_id)) {
+    layer.controls.set_control_rect(window, status_line_id, {40, h - 84 + client.y, w - 76, 54});
   }
 }
 
@@ -93,27 +93,27 @@ void clear_and_reset(Machine& m) {
 }
 
 void save_script(Machine& m, WindowHandle window) {
-  const std::string path = m.layer.save_file_dialog(window, save_dialog);
+  const std::string path = m.layer.dialogs.save_file_dialog(window, save_dialog);
   if (path.empty()) return;
-  std::string bytes = m.layer.control_text(window, source_editor_id);
+  std::string bytes = m.layer.controls.control_text(window, source_editor_id);
   bytes += '\0';  // the layout of a runner's script part: text and its zero byte
-  const platform::FileHandle file = m.layer.create_file_for_writing(path);
+  const platform::FileHandle file = m.layer.host.create_file_for_writing(path);
   if (file == platform::no_file) return;
-  m.layer.write_file(file, bytes);
-  m.layer.close_file(file);
+  m.layer.host.write_file(file, bytes);
+  m.layer.host.close_file(file);
 }
 
 void open_script(Machine& m, WindowHandle window) {
   clear_and_reset(m);
   std::string text;
-  const std::string path = m.layer.open_file_dialog(window, open_dialog);
-  const platform::FileHandle file = path.empty() ? platform::no_file : m.layer.open_file_for_reading(path);
+  const std::string path = m.layer.dialogs.open_file_dialog(window, open_dialog);
+  const platform::FileHandle file = path.empty() ? platform::no_file : m.layer.host.open_file_for_reading(path);
   if (file != platform::no_file) {
-    const std::int64_t size = m.layer.file_size(file);
-    if (size > 0) m.layer.read_file_at(file, 0, static_cast<std::size_t>(size), text);
-    m.layer.close_file(file);
+    const std::int64_t size = m.layer.host.file_size(file);
+    if (size > 0) m.layer.host.read_file_at(file, 0, static_cast<std::size_t>(size), text);
+    m.layer.host.close_file(file);
   }
-  m.layer.set_control_text(window, source_editor_id, script_text(text));
+  m.layer.controls.set_control_text(window, source_editor_id, script_text(text));
 }
 
 void run_script_command(Machine& m, WindowHandle window) {
@@ -133,7 +133,7 @@ void run_script_command(Machine& m, WindowHandle window) {
 void new_script(Machine& m, WindowHandle window) {
   clear_and_reset(m);
   set_background(m, window, source_editor_id, command_background);
-  m.layer.set_control_text(window, source_editor_id, "");
+  m.layer.controls.set_control_text(window, source_editor_id, "");
   m.words.clear();
 }
 
@@ -176,42 +176,42 @@ void host_window_handler(Machine& m, WindowHandle window, const Event& event) {
 }
 
 void open_host_window(Machine& m) {
-  platform::WindowLayer& layer = m.layer;
+  const platform::WindowLayer& layer = m.layer;
   const platform::WindowSpec spec{0,           0, 640, 480, platform::window_flag::hidden | ws::caption | ws::minimize_box |
                                                                 ws::maximize_box | ws::sizing_border,
                                   platform::no_window, host_caption};
-  m.host_window = layer.open_window(spec, [&m](WindowHandle w, const Event& e) { host_window_handler(m, w, e); });
-  layer.attach_source_editor(m.host_window, source_editor_id);
+  m.host_window = layer.windows.open_window(spec, [&m](WindowHandle w, const Event& e) { host_window_handler(m, w, e); });
+  layer.source.attach_source_editor(m.host_window, source_editor_id);
 
   // Each drop-down menu is filled, then appended to the bar.
-  const platform::MenuHandle bar = layer.create_menu();
+  const platform::MenuHandle bar = layer.menus.create_menu();
   std::size_t i = 0;
   while (i < std::size(menu_bar)) {
     const std::string_view title = menu_bar[i].drop_down;
-    const platform::MenuHandle popup = layer.create_popup_menu();
+    const platform::MenuHandle popup = layer.menus.create_popup_menu();
     for (; i < std::size(menu_bar) && menu_bar[i].drop_down == title; ++i) {
-      layer.append_menu_item(popup, menu_bar[i].id, menu_bar[i].item);
+      layer.menus.append_menu_item(popup, menu_bar[i].id, menu_bar[i].item);
     }
-    layer.append_submenu(bar, popup, std::string(title));
+    layer.menus.append_submenu(bar, popup, std::string(title));
   }
-  layer.set_menu(m.host_window, bar);
+  layer.menus.set_menu(m.host_window, bar);
 }
 
 void apply_host_settings(Machine& m) {
-  platform::WindowLayer& layer = m.layer;
+  const platform::WindowLayer& layer = m.layer;
   const WindowHandle host = m.host_window;
-  if (platform::Canvas* c = layer.canvas(host)) c->set_window_colour(rgb(231, 221, 231));
-  if (platform::Edit* e = layer.edit(host, source_editor_id)) e->set_margins(10, 0);
-  if (platform::RichEdit* e = layer.rich_edit(host, source_editor_id)) {
+  if (platform::Canvas* c = layer.canvases.canvas(host)) c->set_window_colour(rgb(231, 221, 231));
+  if (platform::Edit* e = layer.controls.edit(host, source_editor_id)) e->set_margins(10, 0);
+  if (platform::RichEdit* e = layer.controls.rich_edit(host, source_editor_id)) {
     e->set_text_colour(rgb(200, 0, 0));
     e->set_background(rgb(252, 253, 255));
   }
-  layer.set_caption(host, host_caption);
-  layer.set_control_font(host, source_editor_id, {"Courier New", 9, 400, 0});
+  layer.windows.set_caption(host, host_caption);
+  layer.controls.set_control_font(host, source_editor_id, {"Courier New", 9, 400, 0});
 }
 
 void close_host_window(Machine& m) {
-  m.layer.close_window(m.host_window);
+  m.layer.windows.close_window(m.host_window);
   m.host_window = platform::no_window;
 }
 

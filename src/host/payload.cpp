@@ -4,20 +4,20 @@
 
 #include "host/pe_image.h"
 #include "host/startup.h"
-#include "platform/window_layer.h"
+#include "platform/host_system.h"
 
 namespace tarn::host {
 
 // The runner knows its image size from its own headers, so every build finds
 // the script one byte after its own end.
-Payload read_payload(platform::WindowLayer& layer, const std::string& path) {
+Payload read_payload(platform::HostSystem& host, const std::string& path) {
   Payload p;
-  const platform::FileHandle file = layer.open_file_for_reading(path);
+  const platform::FileHandle file = host.open_file_for_reading(path);
   if (file == platform::no_file) return p;
   const PeImage image = read_pe_image([&](std::int64_t offset, std::size_t length, std::string& out) {
-    return layer.read_file_at(file, offset, length, out);
+    return host.read_file_at(file, offset, length, out);
   });
-  const std::int64_t size = layer.file_size(file);
+  const std::int64_t size = host.file_size(file);
   if (image.executable && size >= 0) {
     p.length = size - image.image_size;
     if (p.length <= 0) {
@@ -26,28 +26,13 @@ Payload read_payload(platform::WindowLayer& layer, const std::string& path) {
       std::string bytes;
       // The script buffer holds no more than this; the rest is never looked at.
       const std::int64_t wanted = std::min<std::int64_t>(p.length, max_script_characters + 1);
-      layer.read_file_at(file, image.image_size + 1, static_cast<std::size_t>(wanted), bytes);
+      host.read_file_at(file, image.image_size + 1, static_cast<std::size_t>(wanted), bytes);
       p.text = script_text(bytes);
       p.status = Payload::Status::loaded;
     }
   }
-  layer.close_file(file);
+  host.close_file(file);
   return p;
-}
-
-std::string with_crlf_line_ends(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + text.size() / 16);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r' || c == '\n') {
-      out += "\r\n";
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      out += c;
-    }
-  }
-  return out;
 }
 
 }  // namespace tarn::host

@@ -3,10 +3,9 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace tarn::platform {
-class WindowLayer;
+class HostSystem;
 }
 
 namespace tarn::host {
@@ -23,10 +22,6 @@ struct Payload {
   std::string text;  // the script text, cut as the runner's buffer cuts it
 };
 
-Payload read_payload(platform::WindowLayer& layer, const std::string& path);
-
-// The text with every line end (CR LF, lone LF, lone CR) written as CR LF, the
-// form the payload and the SourceEditor hold.
-std::string with_crlf_line_ends(std::string_view text);
+Payload read_payload(platform::HostSystem& host, const std::string& path);
 
 }  // namespace tarn::host

@@ -16,6 +16,12 @@ inline bool has_runner_mark(std::string_view image) { return image.find(runner_m
 
 }  // namespace tarn::host
 
-// Written once, at namespace scope, in the runner's own sources: the mark is
-// kept in the image even though nothing reads it there.
-#define TARN_RUNNER_MARK [[gnu::used]] static const char tarn_runner_mark[] = TARN_RUNNER_MARK_TEXT
+// The version the runner was built as, in its image for anyone who looks
+// (strings, a file viewer); the same version as tarn --version states.
+#define TARN_RUNNER_VERSION_TEXT "Tarn ScriptRunner " TARN_VERSION
+
+// Written once, at namespace scope, in the runner's own sources: the mark and
+// the version are kept in the image even though nothing reads them there.
+#define TARN_RUNNER_MARK                                                       \
+  [[gnu::used]] static const char tarn_runner_mark[] = TARN_RUNNER_MARK_TEXT; \
+  [[gnu::used]] static const char tarn_runner_version[] = TARN_RUNNER_VERSION_TEXT

@@ -28,17 +28,17 @@ bool serving(Machine& m) {
     if (m.run.stopped_by == engine::StopCause::none) m.run.stopped_by = engine::StopCause::stop_request;
     return false;
   }
-  return m.run.keep_running && m.layer.window_exists(m.script_window.window);
+  return m.run.keep_running && m.layer.windows.window_exists(m.script_window.window);
 }
 
 // One pass at least; a pass that cannot end the wait must not block.
 void message_loop(Machine& m) {
   if (!serving(m)) {
-    if (m.run.stopped_by == engine::StopCause::none) m.layer.dispatch_pending();
+    if (m.run.stopped_by == engine::StopCause::none) m.layer.windows.dispatch_pending();
     return;
   }
   do {
-    if (!m.layer.wait()) break;
+    if (!m.layer.windows.wait()) break;
   } while (serving(m));
 }
 
@@ -58,7 +58,7 @@ void end_program(Machine& m) {
   message_loop(m);
   close_host_window(m);
   // The program is over: nothing a script wrote may be lost.
-  m.layer.close_all_files();
+  m.layer.host.close_all_files();
 }
 
 }  // namespace
@@ -71,20 +71,20 @@ std::string script_text(std::string_view payload) {
 
 void run_runner(Machine& m) {
   prepare(m);
-  const Payload payload = read_payload(m.layer, m.layer.program_path());
+  const Payload payload = read_payload(m.layer.host, m.layer.host.program_path());
   switch (payload.status) {
     case Payload::Status::missing:
-      m.layer.message_box(platform::no_window, "Source code not exists-> " + std::to_string(payload.length),
+      m.layer.dialogs.message_box(platform::no_window, "Source code not exists-> " + std::to_string(payload.length),
                           "SOURCE SIZE", 0);
       close_host_window(m);
-      m.layer.close_all_files();
+      m.layer.host.close_all_files();
       return;
     case Payload::Status::unreadable:
       after_main_part(m);
       end_program(m);
       return;
     case Payload::Status::loaded:
-      m.layer.set_source_text(payload.text);
+      m.layer.source.set_source_text(payload.text);
       run_main_part(m);
       after_main_part(m);
       end_program(m);
@@ -94,7 +94,7 @@ void run_runner(Machine& m) {
 
 void start_program(Machine& m, const std::string& text) {
   prepare(m);
-  m.layer.set_source_text(script_text(text));
+  m.layer.source.set_source_text(script_text(text));
   run_main_part(m);
   after_main_part(m);
 }

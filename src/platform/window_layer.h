@@ -1,7 +1,8 @@
-// The one seam between the interpreter and a window system: the sum of the
-// narrow interfaces below, one header each. A backend (Win32 or headless)
-// implements every operation of every one; main picks the backend object and
-// the interpreter holds one reference to it.
+// The one seam between the interpreter and a window system: the narrow
+// interfaces below, one header each. A backend (Win32 or headless) implements
+// every operation of every one, one object per interface, and hands the
+// interpreter this set of references to them; main picks the backend.
+// Statements reach only the interface they need.
 #pragma once
 
 #include "platform/canvas.h"
@@ -16,15 +17,14 @@
 
 namespace tarn::platform {
 
-class WindowLayer : public SourceEditor,
-                    public WindowSystem,
-                    public Canvases,
-                    public Controls,
-                    public Menus,
-                    public Dialogs,
-                    public HostSystem {
- public:
-  ~WindowLayer() override = default;
+struct WindowLayer {
+  SourceEditor& source;
+  WindowSystem& windows;
+  Canvases& canvases;
+  Controls& controls;
+  Menus& menus;
+  Dialogs& dialogs;
+  HostSystem& host;
 };
 
 }  // namespace tarn::platform

@@ -33,7 +33,7 @@ struct TextTarget {
   std::string prefix;  // the start directory, or nothing
 
   void set(const std::string& text) const {
-    m.layer.set_control_text(m.script_window.window, id, prefix.empty() ? text : prefix + text);
+    m.layer.controls.set_control_text(m.script_window.window, id, prefix.empty() ? text : prefix + text);
   }
 };
 
@@ -55,7 +55,7 @@ void set_from_strings(Machine& m, const TextTarget& target, const std::string& f
   if (m.word(4).empty()) return;
   const std::string* second = data::find_string(m, m.word(4));
   if (!second) return engine::fail(m, "Error(ST2):String Variable Not Found!");
-  m.layer.set_control_text(m.script_window.window, target.id, "");
+  m.layer.controls.set_control_text(m.script_window.window, target.id, "");
   target.set(first + *second);
 }
 
@@ -66,11 +66,11 @@ void set_text(Machine& m, const SetTextForm& form) {
   if (id.kind == Kind::undeclared && !form.with_start_directory) {
     return engine::fail_named(m, "Error(ID):Variable not found!", m.word(1));
   }
-  if (!m.layer.control_exists(m.script_window.window, id.value)) return engine::fail(m, form.not_found);
+  if (!m.layer.controls.control_exists(m.script_window.window, id.value)) return engine::fail(m, form.not_found);
   const std::string& w2 = m.word(2);
   if (w2.empty()) return engine::fail(m, "1.Error:String missing or invalid!");
   if (w2.front() == '"' && w2.back() == '$') return engine::fail(m, "3.Error:Invalid String!");
-  const TextTarget target{m, id.value, form.with_start_directory ? m.layer.start_directory() : std::string()};
+  const TextTarget target{m, id.value, form.with_start_directory ? m.layer.host.start_directory() : std::string()};
   if (w2.find('"') != std::string::npos) return set_quoted(m, target);
 
   if (form.with_start_directory) {
@@ -102,8 +102,8 @@ void st_getlongtext(Machine& m) {
   if (m.word(2).empty()) return engine::fail(m, "Error: Missing String Variable!");
   const IdWord id = read_number_word(m, m.word(1), Rounding::round, Rounding::round);
   const platform::WindowHandle w = m.script_window.window;
-  if (!m.layer.control_exists(w, id.value)) return engine::fail(m, "Error: ID Not Found!");
-  const std::string text = m.layer.control_text(w, id.value);
+  if (!m.layer.controls.control_exists(w, id.value)) return engine::fail(m, "Error: ID Not Found!");
+  const std::string text = m.layer.controls.control_text(w, id.value);
   if (!data::store_long_string(m, m.word(2), text)) {
     return engine::fail_named(m, "GS-Error:Variable Not Found!", m.word(2));
   }
@@ -119,7 +119,7 @@ void st_controlfont(Machine& m) {
   const std::string& w5 = m.word(5);
   if (w5.empty() || w5 == " ") return engine::fail(m, "Error(SF):String missing or invalid!");
   const platform::WindowHandle w = m.script_window.window;
-  if (!m.layer.control_exists(w, id.value)) return engine::fail_named(m, "Error(ID):ID Not Found!", m.word(1));
+  if (!m.layer.controls.control_exists(w, id.value)) return engine::fail_named(m, "Error(ID):ID Not Found!", m.word(1));
   if (w5.find('"') == std::string::npos) return;
   const std::string& line = m.statement_text();
   const std::size_t q1 = line.find('"');
@@ -130,7 +130,7 @@ void st_controlfont(Machine& m) {
   font.points = data::round_to_int(data::number_from_text(m.word(2)));
   font.weight = data::round_to_int(data::number_from_text(m.word(3)));
   font.style = style;
-  m.layer.set_control_font(w, id.value, font);
+  m.layer.controls.set_control_font(w, id.value, font);
 }
 
 // LET t$ = GETTEXT id
@@ -141,11 +141,11 @@ bool assign_control_text(Machine& m) {
   }
   const IdWord id = read_number_word(m, m.word(4), Rounding::round, Rounding::round);
   const platform::WindowHandle w = m.script_window.window;
-  if (!m.layer.control_exists(w, id.value)) {
+  if (!m.layer.controls.control_exists(w, id.value)) {
     engine::fail(m, "Error: ID Not Found!");
     return false;
   }
-  if (!data::store_string(m, m.word(1), m.layer.control_text(w, id.value))) {
+  if (!data::store_string(m, m.word(1), m.layer.controls.control_text(w, id.value))) {
     engine::fail_named(m, "GS-Error:Variable Not Found!", m.word(1));
     return false;
   }
@@ -167,8 +167,8 @@ void st_controlnotify(Machine& m) {
     flags[k] = f.value;
   }
   const platform::WindowHandle w = m.script_window.window;
-  if (!m.layer.control_exists(w, id.value)) return engine::fail_named(m, "Error(ID):ID Not Found!", m.word(1));
-  m.layer.set_control_notify(w, id.value, {flags[0] != 0, flags[1] != 0});
+  if (!m.layer.controls.control_exists(w, id.value)) return engine::fail_named(m, "Error(ID):ID Not Found!", m.word(1));
+  m.layer.controls.set_control_notify(w, id.value, {flags[0] != 0, flags[1] != 0});
 }
 
 }  // namespace tarn::window

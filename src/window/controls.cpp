@@ -29,7 +29,7 @@ bool read_new_id(Machine& m, std::int32_t& id) {
 // directly, and the run stops without the failure path.
 void refuse_closing_window(Machine& m) {
   const std::string text = "Window Not Open ,line:  " + std::to_string(m.run.current_line + 1);
-  m.layer.message_box(platform::no_window, text, "Control ID Error", platform::box_flag::ok);
+  m.layer.dialogs.message_box(platform::no_window, text, "Control ID Error", platform::box_flag::ok);
   m.run.run_ended = true;
 }
 
@@ -43,18 +43,18 @@ void create_from_row(Machine& m, const ControlRow& row, const platform::Rect& re
   spec.rect = rect;
   spec.style = row.style;
   spec.ex_style = row.ex_style;
-  if (!m.layer.create_control(w, spec)) return;
-  if (row.font_points != 0) m.layer.set_control_font(w, id, control_font(row.font_points));
+  if (!m.layer.controls.create_control(w, spec)) return;
+  if (row.font_points != 0) m.layer.controls.set_control_font(w, id, control_font(row.font_points));
   if (row.list_view_ex_style != 0) {
-    if (platform::ListView* lv = m.layer.list_view(w, id)) lv->set_extended_style(row.list_view_ex_style);
+    if (platform::ListView* lv = m.layer.controls.list_view(w, id)) lv->set_extended_style(row.list_view_ex_style);
   }
   switch (row.after) {
     case AfterCreate::focus_to_window:
-      m.layer.set_focus(w, 0);
+      m.layer.windows.set_focus(w, 0);
       break;
     case AfterCreate::hide_then_restore:
-      m.layer.show_control(w, id, platform::show_command::hide);
-      m.layer.show_control(w, id, platform::show_command::restore);
+      m.layer.controls.show_control(w, id, platform::show_command::hide);
+      m.layer.controls.show_control(w, id, platform::show_command::restore);
       break;
     case AfterCreate::nothing:
       break;
@@ -71,7 +71,7 @@ void st_wcontrol(Machine& m) {
   std::int32_t id = 0;
   if (!read_new_id(m, id)) return engine::fail_named(m, "Error:Variable for ID,Not Found!", m.word(7));
   if (!m.run.keep_running) return refuse_closing_window(m);
-  if (m.layer.control_exists(m.script_window.window, id)) return engine::fail(m, "Error:Duplicate ID!");
+  if (m.layer.controls.control_exists(m.script_window.window, id)) return engine::fail(m, "Error:Duplicate ID!");
   if (id < first_script_id) return engine::fail(m, "Error:Invalid ID!");
   if (type.empty()) return engine::fail(m, "Error:Control Type Not Define!");
   if (m.word(6).empty()) return engine::fail(m, "Error:Control Style Not Define!");
@@ -98,12 +98,12 @@ void st_setcontrolsize(Machine& m) {
   if (id.kind == Kind::undeclared) return engine::fail_named(m, "Error(ID):Varible Not Found!", m.word(1));
   const platform::WindowHandle w = m.script_window.window;
   // A word that is no number and no name keeps that part of the control as it is.
-  platform::Rect r = m.layer.control_rect(w, id.value);
+  platform::Rect r = m.layer.controls.control_rect(w, id.value);
   if (!read_rectangle(m, 2, {&r.x, &r.y, &r.width, &r.height})) {
     return engine::fail(m, "Error:Parametars,Variable Not Found!");
   }
-  if (!m.layer.control_exists(w, id.value)) return engine::fail_named(m, "Error(ID):Control Not Found!", m.word(1));
-  m.layer.set_control_rect(w, id.value, r);
+  if (!m.layer.controls.control_exists(w, id.value)) return engine::fail_named(m, "Error(ID):Control Not Found!", m.word(1));
+  m.layer.controls.set_control_rect(w, id.value, r);
 }
 
 namespace {
@@ -139,7 +139,7 @@ void st_controlcolor(Machine& m) {
     return engine::fail(m, "Error:Variable not found!");
   }
   // An id that no control has is passed over without a word.
-  m.layer.set_control_colours(m.script_window.window, id.value, {text, background});
+  m.layer.controls.set_control_colours(m.script_window.window, id.value, {text, background});
 }
 
 // CLEARCONTROL id   (a literal; a name reads as 0)
@@ -147,8 +147,8 @@ void st_clearcontrol(Machine& m) {
   if (!m.run.script_window_open) return engine::fail(m, "Error:Window is not open!");
   const std::int32_t id = data::round_to_int(data::number_from_text(m.word(1)));
   const platform::WindowHandle w = m.script_window.window;
-  if (!m.layer.control_exists(w, id)) return engine::fail(m, "Error: ID Not Found!");
-  m.layer.set_control_text(w, id, "");
+  if (!m.layer.controls.control_exists(w, id)) return engine::fail(m, "Error: ID Not Found!");
+  m.layer.controls.set_control_text(w, id, "");
 }
 
 }  // namespace tarn::window

@@ -20,7 +20,7 @@ constexpr std::string_view missing_after_rgb = "Error:Missing parametars after '
 
 // The canvas of the script window; null before the first WIN, when drawing
 // statements draw nothing.
-platform::Canvas* canvas(Machine& m) { return m.layer.canvas(m.script_window.window); }
+platform::Canvas* canvas(Machine& m) { return m.layer.canvases.canvas(m.script_window.window); }
 
 bool any_empty(const Machine& m, int first, int last) {
   for (int k = first; k <= last; ++k) {

@@ -44,9 +44,9 @@ void st_loadimage_startpath(Machine& m) {
   // A name without "." names a resource of the program's own file.
   platform::ImageRef image = platform::no_image;
   if (name->find('.') == std::string::npos) {
-    image = m.layer.load_image_resource(*name, *kind);
+    image = m.layer.canvases.load_image_resource(*name, *kind);
   } else {
-    image = m.layer.load_image_file((m.layer.start_directory() + *name).substr(0, file_name_field), *kind);
+    image = m.layer.canvases.load_image_file((m.layer.host.start_directory() + *name).substr(0, file_name_field), *kind);
   }
   if (!data::store_number(m, m.word(1), image)) engine::fail(m, "Error:Variable not found!");
 }
@@ -64,9 +64,9 @@ void st_showimage(Machine& m) {
   }
   const auto kind = kind_of_word(m.word(2));
   if (!kind || m.word(5).empty() != m.word(6).empty()) return;
-  m.layer.draw_image(m.script_window.window, v[0], *kind, v[1], v[2], v[3], v[4]);
+  m.layer.canvases.draw_image(m.script_window.window, v[0], *kind, v[1], v[2], v[3], v[4]);
   // An icon drawn with a size is released: its entry is empty from now on.
-  if (sized && *kind == platform::ImageKind::icon) m.layer.release_image(v[0], *kind);
+  if (sized && *kind == platform::ImageKind::icon) m.layer.canvases.release_image(v[0], *kind);
 }
 
 }  // namespace tarn::window

@@ -49,7 +49,7 @@ void st_mainfont(Machine& m) {
   if (q2 == std::string::npos) return engine::fail_named(m, "Error:Invalid String!", face_word);
   const platform::FontSpec font{line.substr(q1 + 1, q2 - q1 - 1), literal(m.word(1)), literal(m.word(2)),
                                 flag->style};
-  if (platform::Canvas* c = m.layer.canvas(m.script_window.window)) c->set_font(font);
+  if (platform::Canvas* c = m.layer.canvases.canvas(m.script_window.window)) c->set_font(font);
 }
 
 }  // namespace tarn::window

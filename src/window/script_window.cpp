@@ -82,8 +82,8 @@ std::string quoted_caption(Machine& m) {
 // A second WIN replaces the first window: the earlier one closes with its
 // controls and timer, so that the record always names the window on screen.
 void close_earlier_window(Machine& m) {
-  if (!m.layer.window_exists(m.script_window.window)) return;
-  m.layer.close_window(m.script_window.window);
+  if (!m.layer.windows.window_exists(m.script_window.window)) return;
+  m.layer.windows.close_window(m.script_window.window);
   m.script_window.window = platform::no_window;
   m.handler.timer.on = false;
 }
@@ -125,11 +125,11 @@ void st_win(Machine& m) {
 
   close_earlier_window(m);
   platform::WindowSpec spec{sw.x, sw.y, sw.width, sw.height, sw.style, platform::no_window, sw.caption};
-  sw.window = m.layer.open_window(spec, events::script_window_routine(m));
+  sw.window = m.layer.windows.open_window(spec, events::script_window_routine(m));
   sw.caption.clear();
-  if (platform::Canvas* c = m.layer.canvas(sw.window)) c->set_font(window_font);
+  if (platform::Canvas* c = m.layer.canvases.canvas(sw.window)) c->set_font(window_font);
   m.run.keep_running = true;
-  m.layer.set_focus(sw.window, 0);
+  m.layer.windows.set_focus(sw.window, 0);
   m.run.script_window_open = true;
   // An undeclared name gave 0 and is no failure: the run goes on.
   m.run.error_flag = false;
@@ -140,19 +140,19 @@ void st_setwincaption(Machine& m) {
   if (m.word(1).empty()) return engine::fail(m, "Error:Missing Parametar as string variable!");
   const std::string* caption = data::string_argument(m, m.word(1));
   if (!caption) return;
-  m.layer.set_caption(m.script_window.window, *caption);
+  m.layer.windows.set_caption(m.script_window.window, *caption);
 }
 
 // SETWINSIZE x y width height
 void st_setwinsize(Machine& m) {
   const platform::WindowHandle window = m.script_window.window;
   // A word that is no number and no name leaves that part of the window as it is.
-  platform::Rect r = m.layer.window_rect(window);
+  platform::Rect r = m.layer.windows.window_rect(window);
   if (!resolve_rectangle(m, {&r.x, &r.y, &r.width, &r.height})) {
     return engine::fail(m, "Error:Parametars,Variable Not Found!");
   }
   m.run.error_flag = false;
-  m.layer.set_window_size(window, r);
+  m.layer.windows.set_window_size(window, r);
 }
 
 // MAINCOLOR red green blue
@@ -174,7 +174,7 @@ void st_maincolor(Machine& m) {
     colour += static_cast<std::uint32_t>(v < 0 ? 0 : v) * scale;
     scale *= 256;
   }
-  if (platform::Canvas* c = m.layer.canvas(m.script_window.window)) {
+  if (platform::Canvas* c = m.layer.canvases.canvas(m.script_window.window)) {
     c->set_window_colour(colour);
     c->set_text_background(colour);
   }

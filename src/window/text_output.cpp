@@ -25,7 +25,7 @@ struct Item {
 // Draws text with its top left corner at (x, y). The layer would drop the
 // CR LF that follows every printed text, so none is added.
 void print_at(Machine& m, int x, int y, std::string_view text) {
-  platform::Canvas* c = m.layer.canvas(m.script_window.window);
+  platform::Canvas* c = m.layer.canvases.canvas(m.script_window.window);
   if (!c) return;
   c->move_to(x, y);
   c->print_text(text);

@@ -70,7 +70,7 @@ class CanvasPixels : public Contract, public ::testing::WithParamInterface<Pixel
 TEST_P(CanvasPixels, AsGdiDrawsIt) {
   const PixelRow& row = GetParam();
   const platform::WindowHandle w = open_plain(row.name);
-  Canvas* c = layer.canvas(w);
+  Canvas* c = layer.canvases.canvas(w);
   ASSERT_NE(c, nullptr);
   row.draw(*c);
   Picture drawn{row.region.width, row.region.height, {}};

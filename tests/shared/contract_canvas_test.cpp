@@ -16,7 +16,7 @@ class CanvasContract : public Contract {
  protected:
   void SetUp() override {
     w = open_plain("canvas");
-    c = layer.canvas(w);
+    c = layer.canvases.canvas(w);
     ASSERT_NE(c, nullptr);
   }
   WindowHandle w = platform::no_window;
@@ -38,7 +38,7 @@ TEST_F(CanvasContract, ANewWindowHasTheStartingState) {
 TEST_F(CanvasContract, WindowColourFillsTheWholeBitmapAndShows) {
   c->set_window_colour(red);
   EXPECT_EQ(c->window_colour(), red);
-  const platform::Rect client = layer.client_rect(w);
+  const platform::Rect client = layer.windows.client_rect(w);
   EXPECT_EQ(c->pixel(0, 0), red);
   EXPECT_EQ(c->pixel(client.width - 1, client.height - 1), red);
   EXPECT_EQ(c->pixel(1000, 700), red) << "beyond the client area too";
@@ -102,19 +102,19 @@ TEST_F(CanvasContract, ImagesAreLoadedDrawnAndReleased) {
   using platform::ImageKind;
   const std::string dir = driver->scratch_directory();
   ASSERT_TRUE(write_bytes(dir + "picture.bmp", read_bytes(std::string(TARN_SOURCE_DIR) + "/tests/shared/images/picture.bmp")));
-  EXPECT_EQ(layer.load_image_file(dir + "missing.bmp", ImageKind::picture), platform::no_image);
-  EXPECT_EQ(layer.load_image_resource("NOSUCHIMAGE", ImageKind::picture), platform::no_image);
-  const platform::ImageRef picture = layer.load_image_file(dir + "picture.bmp", ImageKind::picture);
+  EXPECT_EQ(layer.canvases.load_image_file(dir + "missing.bmp", ImageKind::picture), platform::no_image);
+  EXPECT_EQ(layer.canvases.load_image_resource("NOSUCHIMAGE", ImageKind::picture), platform::no_image);
+  const platform::ImageRef picture = layer.canvases.load_image_file(dir + "picture.bmp", ImageKind::picture);
   ASSERT_NE(picture, platform::no_image);
   c->set_window_colour(red);
-  layer.draw_image(w, picture, ImageKind::icon, 10, 10, 0, 0);
+  layer.canvases.draw_image(w, picture, ImageKind::icon, 10, 10, 0, 0);
   EXPECT_EQ(c->pixel(10, 10), red) << "a picture is no icon";
-  layer.draw_image(w, picture, ImageKind::picture, 10, 10, 0, 0);
+  layer.canvases.draw_image(w, picture, ImageKind::picture, 10, 10, 0, 0);
   EXPECT_NE(c->pixel(10, 10), red) << "the picture is drawn at its place";
   EXPECT_EQ(c->pixel(9, 9), red) << "and nowhere before it";
-  layer.release_image(picture, ImageKind::picture);
+  layer.canvases.release_image(picture, ImageKind::picture);
   c->set_window_colour(red);
-  layer.draw_image(w, picture, ImageKind::picture, 10, 10, 0, 0);
+  layer.canvases.draw_image(w, picture, ImageKind::picture, 10, 10, 0, 0);
   EXPECT_EQ(c->pixel(10, 10), red) << "a released image draws nothing";
 }
 

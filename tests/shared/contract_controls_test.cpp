@@ -22,23 +22,23 @@ class ControlsContract : public Contract {
 
 TEST_F(ControlsContract, ControlsAreAddressedById) {
   const platform::ControlSpec spec{ControlClass::rich_edit, 100, {10, 20, 120, 40}, 0x4, "first"};
-  EXPECT_TRUE(layer.create_control(w, spec));
-  EXPECT_FALSE(layer.create_control(w, {ControlClass::edit, 100, {0, 0, 5, 5}, 0, "other"}))
+  EXPECT_TRUE(layer.controls.create_control(w, spec));
+  EXPECT_FALSE(layer.controls.create_control(w, {ControlClass::edit, 100, {0, 0, 5, 5}, 0, "other"}))
       << "an id that exists creates nothing";
-  EXPECT_EQ(layer.control_class(w, 100), ControlClass::rich_edit);
-  EXPECT_TRUE(layer.control_exists(w, 100));
-  EXPECT_FALSE(layer.control_exists(w, 101));
-  EXPECT_EQ(layer.control_class(w, 101), std::nullopt);
-  EXPECT_EQ(layer.control_rect(w, 100), (Rect{10, 20, 120, 40}));
-  EXPECT_EQ(layer.control_text(w, 100), "first");
-  layer.set_control_rect(w, 100, {40, 50, 60, 30});
-  EXPECT_EQ(layer.control_rect(w, 100), (Rect{40, 50, 60, 30}));
-  layer.set_control_text(w, 100, "second");
-  EXPECT_EQ(layer.control_text(w, 100), "second");
-  EXPECT_EQ(layer.control_rect(w, 101), Rect{});
-  EXPECT_EQ(layer.control_text(w, 101), "");
-  layer.close_window(w);
-  EXPECT_FALSE(layer.control_exists(w, 100));
+  EXPECT_EQ(layer.controls.control_class(w, 100), ControlClass::rich_edit);
+  EXPECT_TRUE(layer.controls.control_exists(w, 100));
+  EXPECT_FALSE(layer.controls.control_exists(w, 101));
+  EXPECT_EQ(layer.controls.control_class(w, 101), std::nullopt);
+  EXPECT_EQ(layer.controls.control_rect(w, 100), (Rect{10, 20, 120, 40}));
+  EXPECT_EQ(layer.controls.control_text(w, 100), "first");
+  layer.controls.set_control_rect(w, 100, {40, 50, 60, 30});
+  EXPECT_EQ(layer.controls.control_rect(w, 100), (Rect{40, 50, 60, 30}));
+  layer.controls.set_control_text(w, 100, "second");
+  EXPECT_EQ(layer.controls.control_text(w, 100), "second");
+  EXPECT_EQ(layer.controls.control_rect(w, 101), Rect{});
+  EXPECT_EQ(layer.controls.control_text(w, 101), "");
+  layer.windows.close_window(w);
+  EXPECT_FALSE(layer.controls.control_exists(w, 100));
 }
 
 struct ClassRow {
@@ -55,41 +55,41 @@ TEST_F(ControlsContract, EachClassHasItsObject) {
   };
   int id = 100;
   for (const ClassRow& row : rows) {
-    ASSERT_TRUE(layer.create_control(w, {row.kind, id, {0, 0, 80, 60}, row.style, ""})) << id;
-    EXPECT_EQ(layer.control_class(w, id), row.kind) << id;
+    ASSERT_TRUE(layer.controls.create_control(w, {row.kind, id, {0, 0, 80, 60}, row.style, ""})) << id;
+    EXPECT_EQ(layer.controls.control_class(w, id), row.kind) << id;
     const bool edit_like = row.kind == ControlClass::edit || row.kind == ControlClass::rich_edit;
-    EXPECT_EQ(layer.button(w, id) != nullptr, row.kind == ControlClass::button) << id;
-    EXPECT_EQ(layer.edit(w, id) != nullptr, edit_like) << id;
-    EXPECT_EQ(layer.rich_edit(w, id) != nullptr, row.kind == ControlClass::rich_edit) << id;
-    EXPECT_EQ(layer.list_box(w, id) != nullptr, row.kind == ControlClass::list_box) << id;
-    EXPECT_EQ(layer.combo_box(w, id) != nullptr, row.kind == ControlClass::combo_box) << id;
-    EXPECT_EQ(layer.scroll_bar(w, id) != nullptr, row.kind == ControlClass::scroll_bar) << id;
-    EXPECT_EQ(layer.list_view(w, id) != nullptr, row.kind == ControlClass::list_view) << id;
+    EXPECT_EQ(layer.controls.button(w, id) != nullptr, row.kind == ControlClass::button) << id;
+    EXPECT_EQ(layer.controls.edit(w, id) != nullptr, edit_like) << id;
+    EXPECT_EQ(layer.controls.rich_edit(w, id) != nullptr, row.kind == ControlClass::rich_edit) << id;
+    EXPECT_EQ(layer.controls.list_box(w, id) != nullptr, row.kind == ControlClass::list_box) << id;
+    EXPECT_EQ(layer.controls.combo_box(w, id) != nullptr, row.kind == ControlClass::combo_box) << id;
+    EXPECT_EQ(layer.controls.scroll_bar(w, id) != nullptr, row.kind == ControlClass::scroll_bar) << id;
+    EXPECT_EQ(layer.controls.list_view(w, id) != nullptr, row.kind == ControlClass::list_view) << id;
     ++id;
   }
-  EXPECT_EQ(layer.button(w, id), nullptr) << "a missing id";
+  EXPECT_EQ(layer.controls.button(w, id), nullptr) << "a missing id";
   EXPECT_EQ(std::string(platform::class_name_of(ControlClass::list_view)), "SysListView32");
 }
 
 TEST_F(ControlsContract, FontsReadBack) {
-  ASSERT_TRUE(layer.create_control(w, {ControlClass::button, 100, {0, 0, 80, 20}, bs::push_button, "b"}));
-  ASSERT_TRUE(layer.create_control(w, {ControlClass::rich_edit, 101, {0, 30, 80, 40}, 0x4, "r"}));
-  EXPECT_EQ(layer.control_font(w, 100), std::nullopt) << "the system's font";
+  ASSERT_TRUE(layer.controls.create_control(w, {ControlClass::button, 100, {0, 0, 80, 20}, bs::push_button, "b"}));
+  ASSERT_TRUE(layer.controls.create_control(w, {ControlClass::rich_edit, 101, {0, 30, 80, 40}, 0x4, "r"}));
+  EXPECT_EQ(layer.controls.control_font(w, 100), std::nullopt) << "the system's font";
   const platform::FontSpec sans{"MS Sans Serif", 8, 400, 0};
-  layer.set_control_font(w, 100, sans);
-  EXPECT_EQ(layer.control_font(w, 100), sans);
+  layer.controls.set_control_font(w, 100, sans);
+  EXPECT_EQ(layer.controls.control_font(w, 100), sans);
   const platform::FontSpec courier{"Courier New", 10, 400, platform::font_style::italic};
-  layer.set_control_font(w, 101, courier);
-  EXPECT_EQ(layer.control_font(w, 101), courier);
-  layer.set_control_font(w, 101, {"Courier New", 9, 400, 0});
-  EXPECT_EQ(layer.control_font(w, 101), (platform::FontSpec{"Courier New", 9, 400, 0}));
-  EXPECT_EQ(layer.control_font(w, 102), std::nullopt);
+  layer.controls.set_control_font(w, 101, courier);
+  EXPECT_EQ(layer.controls.control_font(w, 101), courier);
+  layer.controls.set_control_font(w, 101, {"Courier New", 9, 400, 0});
+  EXPECT_EQ(layer.controls.control_font(w, 101), (platform::FontSpec{"Courier New", 9, 400, 0}));
+  EXPECT_EQ(layer.controls.control_font(w, 102), std::nullopt);
 }
 
 TEST_F(ControlsContract, EditMarginsAndRichEditColoursReadBack) {
-  ASSERT_TRUE(layer.create_control(w, {ControlClass::rich_edit, 100, {0, 0, 120, 40}, 0x4, "text"}));
-  ASSERT_TRUE(layer.create_control(w, {ControlClass::edit, 101, {0, 50, 120, 20}, 0, "plain"}));
-  platform::RichEdit* rich = layer.rich_edit(w, 100);
+  ASSERT_TRUE(layer.controls.create_control(w, {ControlClass::rich_edit, 100, {0, 0, 120, 40}, 0x4, "text"}));
+  ASSERT_TRUE(layer.controls.create_control(w, {ControlClass::edit, 101, {0, 50, 120, 20}, 0, "plain"}));
+  platform::RichEdit* rich = layer.controls.rich_edit(w, 100);
   ASSERT_NE(rich, nullptr);
   EXPECT_EQ(rich->background(), 0xFFFFFFu) << "the system window colour";
   EXPECT_EQ(rich->text_colour(), 0u) << "the system text colour";
@@ -98,12 +98,12 @@ TEST_F(ControlsContract, EditMarginsAndRichEditColoursReadBack) {
   EXPECT_EQ(rich->background(), red);
   EXPECT_EQ(rich->text_colour(), 0x0000C8u);
   for (const int id : {100, 101}) {
-    platform::Edit* e = layer.edit(w, id);
+    platform::Edit* e = layer.controls.edit(w, id);
     ASSERT_NE(e, nullptr);
     e->set_margins(10, 3);
     EXPECT_EQ(e->margins(), (platform::Edit::Margins{10, 3})) << id;
   }
-  EXPECT_EQ(layer.rich_edit(w, 101), nullptr) << "a plain edit keeps no colours of its own";
+  EXPECT_EQ(layer.controls.rich_edit(w, 101), nullptr) << "a plain edit keeps no colours of its own";
 }
 
 // What a click gives the window, and the state it leaves.
@@ -124,27 +124,27 @@ TEST_F(ControlsContract, AClickOnAButtonNotifiesItsWindow) {
   };
   for (const ClickRow& row : rows) {
     const WindowHandle b = open_plain(row.name);
-    ASSERT_TRUE(layer.create_control(b, {ControlClass::button, 100, {10, 10, 80, 20}, row.style, row.name}));
+    ASSERT_TRUE(layer.controls.create_control(b, {ControlClass::button, 100, {10, 10, 80, 20}, row.style, row.name}));
     events.clear();
     driver->click(b, 100);
     EXPECT_SEQUENCE(events, row.events) << row.name;
-    EXPECT_EQ(layer.button(b, 100)->check_state(), row.check_after_one) << row.name;
+    EXPECT_EQ(layer.controls.button(b, 100)->check_state(), row.check_after_one) << row.name;
     driver->click(b, 100);
-    EXPECT_EQ(layer.button(b, 100)->check_state(), row.check_after_two) << row.name;
+    EXPECT_EQ(layer.controls.button(b, 100)->check_state(), row.check_after_two) << row.name;
     EXPECT_TRUE(driver->has_focus(b, 100)) << row.name;
-    layer.close_window(b);
+    layer.windows.close_window(b);
   }
 }
 
 TEST_F(ControlsContract, ARadioButtonClearsTheOthers) {
   for (const int id : {100, 101}) {
-    ASSERT_TRUE(layer.create_control(w, {ControlClass::button, id, {10, 10 + 30 * (id - 100), 80, 20},
+    ASSERT_TRUE(layer.controls.create_control(w, {ControlClass::button, id, {10, 10 + 30 * (id - 100), 80, 20},
                                          bs::auto_radio_button, "radio"}));
   }
   driver->click(w, 100);
   driver->click(w, 101);
-  EXPECT_EQ(layer.button(w, 100)->check_state(), 0);
-  EXPECT_EQ(layer.button(w, 101)->check_state(), 1);
+  EXPECT_EQ(layer.controls.button(w, 100)->check_state(), 0);
+  EXPECT_EQ(layer.controls.button(w, 101)->check_state(), 1);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ std::string sequence_difference(const std::vector<platform::Event>& events, cons
 class Contract : public ::testing::Test {
  protected:
   platform::WindowHandle open(const platform::WindowSpec& spec) {
-    return layer.open_window(spec, [this](platform::WindowHandle w, const platform::Event& e) {
+    return layer.windows.open_window(spec, [this](platform::WindowHandle w, const platform::Event& e) {
       events.push_back(e);
       if (on_event) on_event(w, e);
     });

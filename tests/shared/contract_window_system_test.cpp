@@ -23,33 +23,33 @@ TEST_F(WindowSystemContract, OpeningGivesCreateThenSizeBeforeItReturns) {
   ASSERT_NE(w, platform::no_window);
   EXPECT_TRUE(created_during_open);
   EXPECT_SEQUENCE(events, {{kind::create}, {kind::size_change}});
-  EXPECT_TRUE(layer.window_exists(w));
-  layer.close_window(w);
-  EXPECT_FALSE(layer.window_exists(w));
+  EXPECT_TRUE(layer.windows.window_exists(w));
+  layer.windows.close_window(w);
+  EXPECT_FALSE(layer.windows.window_exists(w));
 }
 
 TEST_F(WindowSystemContract, NoWindowAndClosedWindowsTakeEveryOperation) {
   const WindowHandle w = open_plain("gone");
-  layer.close_window(w);
+  layer.windows.close_window(w);
   for (const WindowHandle h : {platform::no_window, w}) {
     events.clear();
-    layer.close_window(h);
-    layer.set_caption(h, "x");
-    EXPECT_EQ(layer.caption(h), "");
-    layer.set_window_size(h, {1, 2, 3, 4});
-    layer.centre_window(h);
-    layer.set_focus(h, 0);
-    layer.start_timer(h, 1, 10);
-    layer.stop_timer(h, 1);
-    EXPECT_EQ(layer.window_rect(h), Rect{});
-    EXPECT_EQ(layer.client_rect(h), Rect{});
-    EXPECT_FALSE(layer.window_exists(h));
-    EXPECT_EQ(layer.canvas(h), nullptr);
-    EXPECT_FALSE(layer.create_control(h, {platform::ControlClass::rich_edit, 100, {0, 0, 10, 10}, 0, ""}));
-    EXPECT_FALSE(layer.control_exists(h, 100));
-    layer.set_control_text(h, 100, "x");
-    EXPECT_EQ(layer.control_text(h, 100), "");
-    layer.set_menu(h, platform::no_menu);
+    layer.windows.close_window(h);
+    layer.windows.set_caption(h, "x");
+    EXPECT_EQ(layer.windows.caption(h), "");
+    layer.windows.set_window_size(h, {1, 2, 3, 4});
+    layer.windows.centre_window(h);
+    layer.windows.set_focus(h, 0);
+    layer.windows.start_timer(h, 1, 10);
+    layer.windows.stop_timer(h, 1);
+    EXPECT_EQ(layer.windows.window_rect(h), Rect{});
+    EXPECT_EQ(layer.windows.client_rect(h), Rect{});
+    EXPECT_FALSE(layer.windows.window_exists(h));
+    EXPECT_EQ(layer.canvases.canvas(h), nullptr);
+    EXPECT_FALSE(layer.controls.create_control(h, {platform::ControlClass::rich_edit, 100, {0, 0, 10, 10}, 0, ""}));
+    EXPECT_FALSE(layer.controls.control_exists(h, 100));
+    layer.controls.set_control_text(h, 100, "x");
+    EXPECT_EQ(layer.controls.control_text(h, 100), "");
+    layer.menus.set_menu(h, platform::no_menu);
     EXPECT_TRUE(events.empty());
   }
 }
@@ -75,59 +75,59 @@ TEST_F(WindowSystemContract, FlagsGiveThePopupStyles) {
     EXPECT_EQ(driver->style(w), row.style) << std::hex << "flags 0x" << row.flags;
     EXPECT_EQ(driver->visible(w), row.visible) << std::hex << "flags 0x" << row.flags;
     EXPECT_EQ(driver->topmost(w), row.topmost) << std::hex << "flags 0x" << row.flags;
-    layer.close_window(w);
+    layer.windows.close_window(w);
   }
 }
 
 TEST_F(WindowSystemContract, CaptionSizeAndClientArea) {
   const WindowHandle w = open({30, 40, 386, 480, ws::caption, platform::no_window, "Resistor Colors"});
-  EXPECT_EQ(layer.caption(w), "Resistor Colors");
+  EXPECT_EQ(layer.windows.caption(w), "Resistor Colors");
   EXPECT_EQ(driver->caption(w), "Resistor Colors");
-  EXPECT_EQ(layer.window_rect(w), (Rect{30, 40, 386, 480}));
+  EXPECT_EQ(layer.windows.window_rect(w), (Rect{30, 40, 386, 480}));
   // The classic frame: 3 pixels round a fixed window, 4 round a sizing one,
   // and a 19-pixel caption.
-  EXPECT_EQ(layer.client_rect(w), (Rect{0, 0, 380, 455}));
-  layer.set_caption(w, "two  blanks");
-  EXPECT_EQ(layer.caption(w), "two  blanks");
+  EXPECT_EQ(layer.windows.client_rect(w), (Rect{0, 0, 380, 455}));
+  layer.windows.set_caption(w, "two  blanks");
+  EXPECT_EQ(layer.windows.caption(w), "two  blanks");
   events.clear();
-  layer.set_window_size(w, {5, 6, 300, 200});
-  EXPECT_EQ(layer.window_rect(w), (Rect{5, 6, 300, 200}));
-  EXPECT_EQ(layer.client_rect(w), (Rect{0, 0, 294, 175}));
+  layer.windows.set_window_size(w, {5, 6, 300, 200});
+  EXPECT_EQ(layer.windows.window_rect(w), (Rect{5, 6, 300, 200}));
+  EXPECT_EQ(layer.windows.client_rect(w), (Rect{0, 0, 294, 175}));
   EXPECT_SEQUENCE(events, {{kind::size_change}});
 
   const WindowHandle sizing = open({0, 0, 386, 480, ws::overlapped_window, platform::no_window, "sizing"});
-  EXPECT_EQ(layer.client_rect(sizing), (Rect{0, 0, 378, 453}));
+  EXPECT_EQ(layer.windows.client_rect(sizing), (Rect{0, 0, 378, 453}));
 }
 
 TEST_F(WindowSystemContract, CentringUsesTheWorkArea) {
   const WindowHandle w = open({0, 0, 386, 480, ws::caption, platform::no_window, "centre"});
-  layer.centre_window(w);
-  const Rect work = layer.work_area();
+  layer.windows.centre_window(w);
+  const Rect work = layer.windows.work_area();
   EXPECT_GT(work.width, 0);
   EXPECT_GT(work.height, 0);
-  EXPECT_EQ(layer.window_rect(w),
+  EXPECT_EQ(layer.windows.window_rect(w),
             (Rect{work.x + (work.width - 386) / 2, work.y + (work.height - 480) / 2, 386, 480}));
   // Larger than the work area: the caption stays on the screen.
-  layer.set_window_size(w, {0, 0, work.width + 200, work.height + 100});
-  layer.centre_window(w);
-  EXPECT_EQ(layer.window_rect(w).x, work.x);
-  EXPECT_EQ(layer.window_rect(w).y, work.y);
+  layer.windows.set_window_size(w, {0, 0, work.width + 200, work.height + 100});
+  layer.windows.centre_window(w);
+  EXPECT_EQ(layer.windows.window_rect(w).x, work.x);
+  EXPECT_EQ(layer.windows.window_rect(w).y, work.y);
 }
 
 TEST_F(WindowSystemContract, FocusGoesToTheWindowOrAControl) {
   const WindowHandle w = open_plain("focus");
-  ASSERT_TRUE(layer.create_control(w, {platform::ControlClass::edit, 100, {10, 10, 100, 20}, 0, ""}));
-  layer.set_focus(w, 100);
+  ASSERT_TRUE(layer.controls.create_control(w, {platform::ControlClass::edit, 100, {10, 10, 100, 20}, 0, ""}));
+  layer.windows.set_focus(w, 100);
   EXPECT_TRUE(driver->has_focus(w, 100));
-  layer.set_focus(w, 0);
+  layer.windows.set_focus(w, 0);
   EXPECT_TRUE(driver->has_focus(w, 0));
-  layer.set_focus(w, 101);
+  layer.windows.set_focus(w, 101);
   EXPECT_TRUE(driver->has_focus(w, 0)) << "no control with the id: the focus stays";
 }
 
 TEST_F(WindowSystemContract, TimersTickUntilStopped) {
   const WindowHandle w = open_plain("timer");
-  layer.start_timer(w, 1, 5);
+  layer.windows.start_timer(w, 1, 5);
   events.clear();
   driver->let_time_pass(w);
   int ticks = 0;
@@ -137,8 +137,8 @@ TEST_F(WindowSystemContract, TimersTickUntilStopped) {
     ++ticks;
   }
   EXPECT_GE(ticks, 1);
-  layer.stop_timer(w, 1);
-  layer.dispatch_pending();
+  layer.windows.stop_timer(w, 1);
+  layer.windows.dispatch_pending();
   events.clear();
   driver->let_time_pass(w);
   EXPECT_SEQUENCE(events, {});
@@ -150,7 +150,7 @@ TEST_F(WindowSystemContract, HandlerCallsNestWithTheirOwnData) {
   int outer_after = 0;
   on_event = [&](WindowHandle, const platform::Event& e) {
     if (e.kind == kind::close_request) {
-      layer.set_window_size(w, {0, 0, 250, 180});  // delivers a size change inside this call
+      layer.windows.set_window_size(w, {0, 0, 250, 180});  // delivers a size change inside this call
       outer_after = e.kind;
     } else if (e.kind == kind::size_change) {
       inner.push_back(e.kind);
@@ -159,10 +159,10 @@ TEST_F(WindowSystemContract, HandlerCallsNestWithTheirOwnData) {
   w = open_plain("nest");
   inner.clear();
   driver->post_close(w);
-  EXPECT_TRUE(layer.wait());
+  EXPECT_TRUE(layer.windows.wait());
   EXPECT_FALSE(inner.empty()) << "the size change reached the handler within the close request";
   EXPECT_EQ(outer_after, kind::close_request);
-  EXPECT_TRUE(layer.window_exists(w)) << "a close request leaves the window open";
+  EXPECT_TRUE(layer.windows.window_exists(w)) << "a close request leaves the window open";
 }
 
 TEST_F(WindowSystemContract, TheWaitAndTheNonBlockingPassDeliverInOrder) {
@@ -170,11 +170,11 @@ TEST_F(WindowSystemContract, TheWaitAndTheNonBlockingPassDeliverInOrder) {
   events.clear();
   driver->post_menu_pick(w, 7, 0);
   driver->post_close(w);
-  EXPECT_TRUE(layer.wait());
+  EXPECT_TRUE(layer.windows.wait());
   EXPECT_SEQUENCE(events, {{kind::menu_pick, 7, 0}, {kind::close_request, 0, 0, true}});
-  layer.dispatch_pending();
+  layer.windows.dispatch_pending();
   EXPECT_SEQUENCE(events, {{kind::menu_pick, 7, 0}, {kind::close_request}});
-  layer.dispatch_pending();  // nothing queued: returns at once
+  layer.windows.dispatch_pending();  // nothing queued: returns at once
   EXPECT_SEQUENCE(events, {{kind::menu_pick, 7, 0}, {kind::close_request}});
 }
 

@@ -99,8 +99,8 @@ TEST(ControlTable, TypeWordsInAnyCaseStyleWordsExactly) {
   Session s;
   s.start(win + "wcontrol wbutton 40 120 50 20 SYS_TYPE 100\nWCONTROL WBUTTON 40 150 50 20 sys_type 101\nWAIT");
   EXPECT_TRUE(s.box_lines().empty());
-  EXPECT_TRUE(s.layer.control_exists(s.machine.script_window.window, 100));
-  EXPECT_FALSE(s.layer.control_exists(s.machine.script_window.window, 101)) << "no row: nothing created, no message";
+  EXPECT_TRUE(s.layer.controls.control_exists(s.machine.script_window.window, 100));
+  EXPECT_FALSE(s.layer.controls.control_exists(s.machine.script_window.window, 101)) << "no row: nothing created, no message";
   s.close_by_user();
 }
 
@@ -276,14 +276,14 @@ TEST(ControlText, StartPathPutsTheProgramsDirectoryInFront) {
   Session s;
   s.start(edit + "DEFSTR a$ b$\na$ = \"pic\"\nb$ = \".bmp\"\nSETTEXT@STARTPATH 144 \"image.bmp\"\nWAIT");
   const auto w = s.machine.script_window.window;
-  const std::string dir = s.layer.start_directory();
-  EXPECT_EQ(s.layer.control_text(w, 144), dir + "image.bmp");
+  const std::string dir = s.layer.host.start_directory();
+  EXPECT_EQ(s.layer.controls.control_text(w, 144), dir + "image.bmp");
   s.run_lines("SETTEXT@STARTPATH 144 \"a\" & \"b\"");
-  EXPECT_EQ(s.layer.control_text(w, 144), dir + "ab");
+  EXPECT_EQ(s.layer.controls.control_text(w, 144), dir + "ab");
   s.run_lines("SETTEXT@STARTPATH 144 \"x\" & CRLF\nSETTEXT@STARTPATH 144 \"y\" & CRLF");
-  EXPECT_EQ(s.layer.control_text(w, 144), dir + "y") << "no text accumulates";
+  EXPECT_EQ(s.layer.controls.control_text(w, 144), dir + "y") << "no text accumulates";
   s.run_lines("SETTEXT@STARTPATH 144 a$ & b$");
-  EXPECT_EQ(s.layer.control_text(w, 144), dir + "pic.bmp");
+  EXPECT_EQ(s.layer.controls.control_text(w, 144), dir + "pic.bmp");
   s.close_by_user();
 }
 
@@ -295,7 +295,7 @@ TEST(ControlText, LongTextsPassWhole) {
   for (int i = 0; text.size() < 20000; ++i) text += "line " + std::to_string(i) + "\r\n";
   data::store_long_string(s.machine, "l$", text);
   s.run_lines("SETTEXT 150 l$\nGETLONGTEXT 150 m$");
-  EXPECT_EQ(s.layer.control_text(w, 150).size(), text.size());
+  EXPECT_EQ(s.layer.controls.control_text(w, 150).size(), text.size());
   const std::string* m = data::find_long_string(s.machine, "m$");
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(*m, text);

@@ -41,7 +41,7 @@ TEST_P(EventScripts, RunTheirSubroutines) {
   button.kind = platform::ControlClass::button;
   button.id = 150;
   button.rect = {10, 10, 60, 20};
-  ASSERT_TRUE(s.layer.create_control(window, button));
+  ASSERT_TRUE(s.layer.controls.create_control(window, button));
   for (const Event& e : c.events) s.driver->post_event(window, e);
   s.close_by_user();
   EXPECT_EQ(s.box_lines(), c.boxes) << c.script;

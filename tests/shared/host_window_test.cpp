@@ -19,7 +19,7 @@ class HostWindow : public ::testing::Test {
  protected:
   void pick(int id, int code = 0) {
     s.driver->post_menu_pick(host(), id, code);
-    s.layer.dispatch_pending();
+    s.layer.windows.dispatch_pending();
   }
   platform::WindowHandle host() const { return s.machine.host_window; }
   bool declared(const char* name) { return data::find_number(s.machine, name) != nullptr; }
@@ -30,19 +30,19 @@ class HostWindow : public ::testing::Test {
 
 TEST_F(HostWindow, IsHiddenWithItsEditorStatusLineAndMenuBar) {
   s.start("");
-  ASSERT_TRUE(s.layer.window_exists(host()));
+  ASSERT_TRUE(s.layer.windows.window_exists(host()));
   EXPECT_FALSE(s.driver->visible(host()));
   EXPECT_EQ(s.driver->caption(host()), "Tarn:");
   EXPECT_EQ(s.driver->style(host()), 0x82CF0000u);
   EXPECT_EQ(s.driver->pixel(host(), 5, 5), rgb(231, 221, 231));
-  EXPECT_TRUE(s.layer.control_exists(host(), host::source_editor_id));
-  EXPECT_EQ(s.layer.control_text(host(), host::status_line_id), "Ready...");
+  EXPECT_TRUE(s.layer.controls.control_exists(host(), host::source_editor_id));
+  EXPECT_EQ(s.layer.controls.control_text(host(), host::status_line_id), "Ready...");
   // 640 x 480 with a sizing frame, caption and menu bar: a client area of 632 x 434.
-  EXPECT_EQ(s.layer.client_rect(host()), (Rect{0, 0, 632, 434}));
-  EXPECT_EQ(s.layer.control_rect(host(), host::source_editor_id), (Rect{40, 40, 556, 306}));
-  EXPECT_EQ(s.layer.control_rect(host(), host::status_line_id), (Rect{40, 350, 556, 54}));
-  const Rect work = s.layer.work_area();
-  EXPECT_EQ(s.layer.window_rect(host()), (Rect{work.x + (work.width - 640) / 2, work.y + (work.height - 480) / 2, 640, 480}));
+  EXPECT_EQ(s.layer.windows.client_rect(host()), (Rect{0, 0, 632, 434}));
+  EXPECT_EQ(s.layer.controls.control_rect(host(), host::source_editor_id), (Rect{40, 40, 556, 306}));
+  EXPECT_EQ(s.layer.controls.control_rect(host(), host::status_line_id), (Rect{40, 350, 556, 54}));
+  const Rect work = s.layer.windows.work_area();
+  EXPECT_EQ(s.layer.windows.window_rect(host()), (Rect{work.x + (work.width - 640) / 2, work.y + (work.height - 480) / 2, 640, 480}));
 
   const std::vector<MenuItemSeen> bar{
       {"&File", 0, {{"New", 11, {}}, {"Open", 7, {}}, {"Save", 6, {}}, {"Quit", 1, {}}}},
@@ -65,12 +65,12 @@ TEST_F(HostWindow, IsHiddenWithItsEditorStatusLineAndMenuBar) {
 
 TEST_F(HostWindow, SizingPlacesTheControlsAndDrawsTheRule) {
   s.start("");
-  const Rect outer = s.layer.window_rect(host());
-  const Rect client = s.layer.client_rect(host());
-  s.layer.set_window_size(host(), {outer.x, outer.y, 400 + outer.width - client.width, 300 + outer.height - client.height});
-  ASSERT_EQ(s.layer.client_rect(host()), (Rect{0, 0, 400, 300}));
-  EXPECT_EQ(s.layer.control_rect(host(), host::source_editor_id), (Rect{40, 40, 324, 172}));
-  EXPECT_EQ(s.layer.control_rect(host(), host::status_line_id), (Rect{40, 216, 324, 54}));
+  const Rect outer = s.layer.windows.window_rect(host());
+  const Rect client = s.layer.windows.client_rect(host());
+  s.layer.windows.set_window_size(host(), {outer.x, outer.y, 400 + outer.width - client.width, 300 + outer.height - client.height});
+  ASSERT_EQ(s.layer.windows.client_rect(host()), (Rect{0, 0, 400, 300}));
+  EXPECT_EQ(s.layer.controls.control_rect(host(), host::source_editor_id), (Rect{40, 40, 324, 172}));
+  EXPECT_EQ(s.layer.controls.control_rect(host(), host::status_line_id), (Rect{40, 216, 324, 54}));
   EXPECT_EQ(s.driver->pixel(host(), 0, 30), rgb(182, 182, 192));
   EXPECT_EQ(s.driver->pixel(host(), 399, 30), rgb(182, 182, 192));
   EXPECT_EQ(s.driver->pixel(host(), 400, 30), rgb(231, 221, 231)) << "the line leaves out its end";
@@ -95,7 +95,7 @@ TEST_F(HostWindow, OpenLoadsAFileUpToItsZeroByte) {
   s.driver->answer_dialog(path);
   pick(command::open);
   EXPECT_EQ(s.driver->dialog_titles(), (std::vector<std::string>{"Load file"}));
-  EXPECT_EQ(s.layer.source_text(), "DEFNUM b\r\nWAIT");
+  EXPECT_EQ(s.layer.source.source_text(), "DEFNUM b\r\nWAIT");
   EXPECT_FALSE(declared("a")) << "Open clears the variables";
   EXPECT_EQ(s.machine.run.start_line, 0);
 }
@@ -103,13 +103,13 @@ TEST_F(HostWindow, OpenLoadsAFileUpToItsZeroByte) {
 TEST_F(HostWindow, OpenCancelledEmptiesTheEditorAndTheVariables) {
   s.start("DEFNUM a");
   pick(command::open);  // no answer: cancelled
-  EXPECT_EQ(s.layer.source_text(), "");
+  EXPECT_EQ(s.layer.source.source_text(), "");
   EXPECT_FALSE(declared("a"));
 }
 
 TEST_F(HostWindow, RunScriptRunsTheEditorsText) {
   s.start("");
-  s.layer.set_source_text("DEFNUM a\nMESSAGEBOX \"r\" & \"ran\"\nWAIT\nSTOP");
+  s.layer.source.set_source_text("DEFNUM a\nMESSAGEBOX \"r\" & \"ran\"\nWAIT\nSTOP");
   pick(command::run_script);
   EXPECT_EQ(s.box_lines(), (std::vector<std::string>{"[r] ran"}));
   EXPECT_TRUE(declared("a"));
@@ -118,7 +118,7 @@ TEST_F(HostWindow, RunScriptRunsTheEditorsText) {
 
 TEST_F(HostWindow, RunScriptAfterAFailureRunsAfresh) {
   s.start("STOP");
-  s.layer.set_source_text("MESSAGEBOX \"r\" & \"1\"\nMESSAGEBOX \"r\" & \"2\"");
+  s.layer.source.set_source_text("MESSAGEBOX \"r\" & \"1\"\nMESSAGEBOX \"r\" & \"2\"");
   pick(command::run_script);
   EXPECT_EQ(s.box_lines(), (std::vector<std::string>{"[Error] Message:Program STOP!,line: 1", "[r] 1", "[r] 2"}));
 }
@@ -135,8 +135,8 @@ TEST_F(HostWindow, RunScriptWhileTheWindowIsServedOnlyResets) {
 TEST_F(HostWindow, NewEmptiesTheEditor) {
   s.start("DEFNUM a\nWAIT");
   pick(command::new_script);
-  EXPECT_EQ(s.layer.source_text(), "");
-  EXPECT_EQ(s.layer.source_line_count(), 1);
+  EXPECT_EQ(s.layer.source.source_text(), "");
+  EXPECT_EQ(s.layer.source.source_line_count(), 1);
   EXPECT_FALSE(declared("a"));
   EXPECT_EQ(s.machine.run.current_line, 0);
 }
@@ -145,8 +145,8 @@ TEST_F(HostWindow, QuitAndCloseRequestsLeaveItOpen) {
   s.start("");
   pick(command::quit);
   s.driver->post_close(host());
-  s.layer.dispatch_pending();
-  EXPECT_TRUE(s.layer.window_exists(host()));
+  s.layer.windows.dispatch_pending();
+  EXPECT_TRUE(s.layer.windows.window_exists(host()));
 }
 
 }  // namespace

@@ -210,7 +210,7 @@ TEST(ViewerExample, DrawsTheHillsWhereWindowsDraws) {
   const platform::WindowHandle w = s.machine.script_window.window;
   const auto grid = [&] {
     std::vector<std::uint32_t> pixels;
-    const platform::Rect client = s.layer.client_rect(w);
+    const platform::Rect client = s.layer.windows.client_rect(w);
     for (int y = 0; y < client.height; y += 8) {
       for (int x = 0; x < client.width; x += 8) pixels.push_back(s.driver->pixel(w, x, y));
     }
@@ -218,12 +218,12 @@ TEST(ViewerExample, DrawsTheHillsWhereWindowsDraws) {
   };
   const auto pick = [&](int id) {
     s.driver->post_menu_pick(w, id, 0);
-    s.layer.dispatch_pending();
+    s.layer.windows.dispatch_pending();
   };
   EXPECT_EQ(s.driver->menu_bar(w),
             (std::vector<MenuItemSeen>{
                 {"&File", 0, {{"&Original", 1, {}}, {"&Stretched", 2, {}}, {"&Clear", 3, {}}, {"&About", 4, {}}}}}));
-  const int row = (s.layer.client_rect(w).width + 7) / 8;
+  const int row = (s.layer.windows.client_rect(w).width + 7) / 8;
   const std::vector<std::uint32_t> own = grid();
   pick(2);
   const std::vector<std::uint32_t> stretched = grid();

@@ -159,7 +159,7 @@ class Form {
   // Every control of the form is there, so a test may use its objects.
   bool ready() {
     for (int id = 100; id <= 108; ++id) {
-      if (!s.layer.control_exists(window(), id)) return false;
+      if (!s.layer.controls.control_exists(window(), id)) return false;
     }
     return true;
   }
@@ -170,12 +170,12 @@ TEST(Lists, SelectionsMadeByTheUserAreRead) {
   Form f;
   ASSERT_TRUE(f.ready());
   f.s.run_lines("ADDSTRING 100 \"a\"\nADDSTRING 100 \"b\"\nADDSTRING 102 \"x\"\nADDSTRING 102 \"y\"");
-  f.s.layer.list_box(f.window(), 100)->select(1);
-  f.s.layer.combo_box(f.window(), 102)->select(0);
+  f.s.layer.controls.list_box(f.window(), 100)->select(1);
+  f.s.layer.controls.combo_box(f.window(), 102)->select(0);
   f.s.run_lines("GETSELECTED 100 n\nGETSELECTED 102 i");
   EXPECT_EQ(f.number("n"), 1);
   EXPECT_EQ(f.number("i"), 0);
-  f.s.layer.list_box(f.window(), 100)->select(-1);
+  f.s.layer.controls.list_box(f.window(), 100)->select(-1);
   f.s.run_lines("GETSELECTED 100 n");
   EXPECT_EQ(f.number("n"), -1);
 }
@@ -183,9 +183,9 @@ TEST(Lists, SelectionsMadeByTheUserAreRead) {
 TEST(Lists, CheckStatesAndEditLines) {
   Form f;
   ASSERT_TRUE(f.ready());
-  f.s.layer.button(f.window(), 104)->set_check_state(1);
-  f.s.layer.set_control_text(f.window(), 105, "first\r\nsecond\r\n");
-  f.s.layer.set_control_text(f.window(), 108, "single");
+  f.s.layer.controls.button(f.window(), 104)->set_check_state(1);
+  f.s.layer.controls.set_control_text(f.window(), 105, "first\r\nsecond\r\n");
+  f.s.layer.controls.set_control_text(f.window(), 108, "single");
   f.s.run_lines("GETSTATE 104 n\nGETLINECOUNT 105 i\nGETLINE 105 1 s$\nGETLINE 108 0 t$");
   EXPECT_EQ(f.number("n"), 1);
   EXPECT_EQ(f.number("i"), 3) << "the line after the last CR LF counts";
@@ -196,7 +196,7 @@ TEST(Lists, CheckStatesAndEditLines) {
   EXPECT_EQ(f.text("t$"), "single") << "a single-line edit has its one line at every index";
 
   // A rich edit gives each line with its break, and ends its last one too.
-  f.s.layer.set_control_text(f.window(), 106, "first\r\nsecond");
+  f.s.layer.controls.set_control_text(f.window(), 106, "first\r\nsecond");
   f.s.run_lines("GETLINECOUNT 106 i\nGETLINE 106 0 s$\nGETLINE 106 1 t$");
   EXPECT_EQ(f.number("i"), 2);
   EXPECT_EQ(f.text("s$"), "first\r\n");
@@ -209,8 +209,8 @@ TEST(Lists, LongItemsAndLinesAreCutToAStringVariable) {
   Form f;
   ASSERT_TRUE(f.ready());
   const std::string long_text(300, 'q');
-  f.s.layer.list_box(f.window(), 100)->add_item(long_text);
-  f.s.layer.set_control_text(f.window(), 105, long_text);
+  f.s.layer.controls.list_box(f.window(), 100)->add_item(long_text);
+  f.s.layer.controls.set_control_text(f.window(), 105, long_text);
   f.s.run_lines("GETSTRING 100 0 s$\nGETLINE 105 0 t$");
   EXPECT_EQ(f.text("s$"), long_text.substr(0, data::string_field));
   EXPECT_EQ(f.text("t$"), long_text.substr(0, data::string_field));
@@ -220,7 +220,7 @@ TEST(Lists, ScrollRangesAndPositionsAtAndBeyondTheirEnds) {
   Form f;
   ASSERT_TRUE(f.ready());
   f.s.run_lines("SETSCROLLRANGE 103 10 90");
-  platform::ScrollBar* bar = f.s.layer.scroll_bar(f.window(), 103);
+  platform::ScrollBar* bar = f.s.layer.controls.scroll_bar(f.window(), 103);
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->range(), (platform::ScrollBar::Range{10, 90}));
   bar->set_position(90);
@@ -242,7 +242,7 @@ TEST(Lists, ScrollRangesAndPositionsAtAndBeyondTheirEnds) {
 TEST(Lists, WindowBarsKeepTheirPosition) {
   Form f;
   ASSERT_TRUE(f.ready());
-  platform::ScrollBar* bar = f.s.layer.window_scroll_bar(f.window(), platform::Bar::vertical);
+  platform::ScrollBar* bar = f.s.layer.controls.window_scroll_bar(f.window(), platform::Bar::vertical);
   ASSERT_NE(bar, nullptr);
   f.s.run_lines("SETSCROLLRANGE -2 0 100");
   bar->set_position(40);
@@ -252,7 +252,7 @@ TEST(Lists, WindowBarsKeepTheirPosition) {
   f.s.run_lines("SETSCROLLRANGE -2 0 30");
   EXPECT_EQ(bar->position(), 30) << "a range that no longer holds the position pulls it in";
   f.s.run_lines("SETSCROLLRANGE -1 0 70");
-  EXPECT_EQ(f.s.layer.window_scroll_bar(f.window(), platform::Bar::horizontal)->range(),
+  EXPECT_EQ(f.s.layer.controls.window_scroll_bar(f.window(), platform::Bar::horizontal)->range(),
             (platform::ScrollBar::Range{0, 70}));
 }
 
@@ -260,7 +260,7 @@ TEST(Lists, AreaSizeIsTheClientArea) {
   Form f;
   ASSERT_TRUE(f.ready());
   f.s.run_lines("n = 9\nid = 9\nGETAREASIZE n id lo hi");
-  const platform::Rect client = f.s.layer.client_rect(f.window());
+  const platform::Rect client = f.s.layer.windows.client_rect(f.window());
   EXPECT_EQ(f.number("n"), 0);
   EXPECT_EQ(f.number("id"), 0);
   EXPECT_EQ(f.number("lo"), client.width);

@@ -92,9 +92,9 @@ class Grid {
  public:
   Grid() { s.start(grid + "WAIT"); }
   ~Grid() { s.close_by_user(); }
-  platform::ListView& view() { return *s.layer.list_view(s.machine.script_window.window, 100); }
+  platform::ListView& view() { return *s.layer.controls.list_view(s.machine.script_window.window, 100); }
   float number(const char* name) { return *s.machine.vars.number(name); }
-  bool ready() { return s.layer.list_view(s.machine.script_window.window, 100) != nullptr; }
+  bool ready() { return s.layer.controls.list_view(s.machine.script_window.window, 100) != nullptr; }
   Session s;
 };
 

@@ -82,7 +82,7 @@ TEST_F(MenuTrees, PicksRunTheirBindingsOnlyForBoundIds) {
   const platform::WindowHandle w = s.machine.script_window.window;
   s.driver->post_menu_pick(w, 120, 0);
   s.driver->post_menu_pick(w, 5, 0);
-  s.layer.dispatch_pending();
+  s.layer.windows.dispatch_pending();
   EXPECT_EQ(s.box_lines(), (std::vector<std::string>{"[pick] five"})) << "id 120 cannot be bound";
 }
 

@@ -89,7 +89,7 @@ TEST_F(RunnerStart, ABareRunnerShowsSourceSizeZero) {
   start(image);
   EXPECT_EQ(s.box_lines(), (std::vector<std::string>{"[SOURCE SIZE] Source code not exists-> 0"}));
   EXPECT_EQ(s.driver->boxes()[0].flags, 0x30u);
-  EXPECT_FALSE(s.layer.window_exists(s.machine.host_window));
+  EXPECT_FALSE(s.layer.windows.window_exists(s.machine.host_window));
   EXPECT_EQ(s.exit_status(), 0);
 }
 
@@ -127,7 +127,7 @@ TEST_F(RunnerStart, AScriptIsCutAt32767Characters) {
   const std::string script(40000, 'x');
   path = s.driver->scratch_directory() + "long.exe";
   ASSERT_TRUE(write_bytes(path, image + '\0' + script + '\0'));
-  const host::Payload p = host::read_payload(s.layer, path);
+  const host::Payload p = host::read_payload(s.layer.host, path);
   EXPECT_EQ(p.status, host::Payload::Status::loaded);
   EXPECT_EQ(p.length, 40002);
   EXPECT_EQ(p.text.size(), 32767u);

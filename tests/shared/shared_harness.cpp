@@ -22,7 +22,7 @@ void Session::run(const std::string& script, const std::string& events) {
 void Session::start(const std::string& script) { host::start_program(machine, script); }
 
 void Session::run_lines(const std::string& text) {
-  layer.set_source_text(text);
+  layer.source.set_source_text(text);
   machine.run.start_line = 0;
   events::run_guarded(machine);
 }
@@ -45,7 +45,7 @@ void expect_case(const ScriptCase& c) {
   s.run(c.script, c.events);
   EXPECT_EQ(s.box_lines(), c.boxes) << "script:\n" << c.script;
   EXPECT_EQ(s.exit_status(), c.exit) << "script:\n" << c.script;
-  EXPECT_FALSE(s.layer.window_exists(s.machine.script_window.window)) << "the window outlived the program";
+  EXPECT_FALSE(s.layer.windows.window_exists(s.machine.script_window.window)) << "the window outlived the program";
   if (case_observer) case_observer(c);
 }
 

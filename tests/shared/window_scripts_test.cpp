@@ -56,10 +56,10 @@ TEST(ScriptWindow, WinOpensACentredWindowWithItsCaption) {
   Session s;
   s.start("WIN 0 0 386 480 WS_CAPTION \"Resistor  Colors\"\nWAIT");
   const auto& sw = s.machine.script_window;
-  ASSERT_TRUE(s.layer.window_exists(sw.window));
+  ASSERT_TRUE(s.layer.windows.window_exists(sw.window));
   EXPECT_EQ(s.driver->caption(sw.window), "Resistor  Colors") << "a quoted caption keeps its blanks";
-  const Rect work = s.layer.work_area();
-  EXPECT_EQ(s.layer.window_rect(sw.window),
+  const Rect work = s.layer.windows.work_area();
+  EXPECT_EQ(s.layer.windows.window_rect(sw.window),
             (Rect{work.x + (work.width - 386) / 2, work.y + (work.height - 480) / 2, 386, 480}));
   EXPECT_EQ(s.driver->style(sw.window), 0x92C80000u);
   EXPECT_EQ((Rect{sw.x, sw.y, sw.width, sw.height}), (Rect{0, 0, 386, 480}));
@@ -69,7 +69,7 @@ TEST(ScriptWindow, WinOpensACentredWindowWithItsCaption) {
   EXPECT_TRUE(s.machine.run.keep_running);
   EXPECT_TRUE(s.driver->has_focus(sw.window, 0));
   s.close_by_user();
-  EXPECT_FALSE(s.layer.window_exists(sw.window));
+  EXPECT_FALSE(s.layer.windows.window_exists(sw.window));
 }
 
 struct StyleWordRow {
@@ -117,8 +117,8 @@ TEST(ScriptWindow, NumbersAreTruncatedNamesRounded) {
   EXPECT_EQ((Rect{sw.x, sw.y, sw.width, sw.height}), (Rect{10, 0, 386, 480}))
       << "a word that is neither keeps the field (0 before any WIN)";
   EXPECT_EQ(s.driver->caption(sw.window), "from a variable");
-  EXPECT_EQ(s.layer.window_rect(sw.window).width, 386);
-  EXPECT_EQ(s.layer.window_rect(sw.window).height, 480);
+  EXPECT_EQ(s.layer.windows.window_rect(sw.window).width, 386);
+  EXPECT_EQ(s.layer.windows.window_rect(sw.window).height, 480);
   s.close_by_user();
 }
 
@@ -129,10 +129,10 @@ TEST(ScriptWindow, SetWinCaptionAndSetWinSize) {
   s.run_lines("SETWINCAPTION c$\nSETWINSIZE 10 20 300 200");
   const auto& sw = s.machine.script_window;
   EXPECT_EQ(s.driver->caption(sw.window), "New  caption");
-  EXPECT_EQ(s.layer.window_rect(sw.window), (Rect{10, 20, 300, 200}));
+  EXPECT_EQ(s.layer.windows.window_rect(sw.window), (Rect{10, 20, 300, 200}));
   EXPECT_EQ((Rect{sw.x, sw.y, sw.width, sw.height}), (Rect{0, 0, 386, 480})) << "the record keeps the WIN values";
   s.run_lines("SETWINSIZE - 40 x 250");
-  EXPECT_EQ(s.layer.window_rect(sw.window), (Rect{10, 40, 0, 250}))
+  EXPECT_EQ(s.layer.windows.window_rect(sw.window), (Rect{10, 40, 0, 250}))
       << "a word that is no number keeps that part; an undeclared name gives 0";
   s.close_by_user();
 }
@@ -154,15 +154,15 @@ TEST(ScriptWindow, HugeNumbersAreBroughtIntoTheWindowSystemsRange) {
                                "WIN 0 0 low high WS_CAPTION \"c\""}) {
     s.run_lines(win_line);
     const auto& sw = s.machine.script_window;
-    ASSERT_TRUE(s.layer.window_exists(sw.window)) << win_line;
-    const Rect r = s.layer.window_rect(sw.window);
+    ASSERT_TRUE(s.layer.windows.window_exists(sw.window)) << win_line;
+    const Rect r = s.layer.windows.window_rect(sw.window);
     EXPECT_TRUE(in_range(r)) << win_line << ": " << r.x << " " << r.y << " " << r.width << " " << r.height;
-    EXPECT_GE(r.x, s.layer.work_area().x) << win_line;
+    EXPECT_GE(r.x, s.layer.windows.work_area().x) << win_line;
   }
   s.run_lines("SETWINSIZE low low high high");
-  EXPECT_TRUE(in_range(s.layer.window_rect(s.machine.script_window.window)));
+  EXPECT_TRUE(in_range(s.layer.windows.window_rect(s.machine.script_window.window)));
   s.run_lines("SETWINSIZE high high low low");
-  EXPECT_TRUE(in_range(s.layer.window_rect(s.machine.script_window.window)));
+  EXPECT_TRUE(in_range(s.layer.windows.window_rect(s.machine.script_window.window)));
   s.close_by_user();
 }
 
@@ -170,9 +170,9 @@ TEST(ScriptWindow, MainColorFillsTheWindowAndErasesDrawing) {
   Session s;
   s.start(win + "WAIT");
   const auto w = s.machine.script_window.window;
-  s.layer.canvas(w)->set_pen(0x00FF00, 1);
-  s.layer.canvas(w)->move_to(0, 10);
-  s.layer.canvas(w)->line_to(50, 10);
+  s.layer.canvases.canvas(w)->set_pen(0x00FF00, 1);
+  s.layer.canvases.canvas(w)->move_to(0, 10);
+  s.layer.canvases.canvas(w)->line_to(50, 10);
   ASSERT_EQ(s.driver->pixel(w, 5, 10), 0x00FF00u);
   s.run_lines("MAINCOLOR 254.9 128 -3");
   const std::uint32_t colour = 254 + 256 * 128;
@@ -187,10 +187,10 @@ TEST(ScriptWindow, ClosingResetsTheRunAndEndsTheProgram) {
   s.start(win + "DEFNUM a\nWAIT");
   const auto w = s.machine.script_window.window;
   s.machine.handler.timer.on = true;
-  s.layer.start_timer(w, 1, 1000);
+  s.layer.windows.start_timer(w, 1, 1000);
   s.close_by_user();
   const auto& m = s.machine;
-  EXPECT_FALSE(s.layer.window_exists(w));
+  EXPECT_FALSE(s.layer.windows.window_exists(w));
   EXPECT_FALSE(m.run.keep_running);
   EXPECT_FALSE(m.run.script_window_open);
   EXPECT_EQ(m.script_window.window, platform::no_window);
@@ -203,7 +203,7 @@ TEST(ScriptWindow, ClosingResetsTheRunAndEndsTheProgram) {
   EXPECT_FALSE(m.run.error_flag);
   EXPECT_FALSE(m.handler.timer.on);
   EXPECT_TRUE(m.run.wait_reached) << "WAIT stays reached";
-  EXPECT_FALSE(s.layer.window_exists(m.host_window)) << "the program is over";
+  EXPECT_FALSE(s.layer.windows.window_exists(m.host_window)) << "the program is over";
   EXPECT_EQ(s.exit_status(), 0);
 }
 
@@ -213,10 +213,10 @@ TEST(ScriptWindow, ASecondWinReplacesTheFirstWindow) {
   const auto w = s.machine.script_window.window;
   EXPECT_EQ(s.driver->caption(w), "second");
   int open_windows = 0;
-  for (platform::WindowHandle h = 1; h < w; ++h) open_windows += s.layer.window_exists(h) && h != s.machine.host_window;
+  for (platform::WindowHandle h = 1; h < w; ++h) open_windows += s.layer.windows.window_exists(h) && h != s.machine.host_window;
   EXPECT_EQ(open_windows, 0) << "the first window closed";
   s.close_by_user();
-  EXPECT_FALSE(s.layer.window_exists(w));
+  EXPECT_FALSE(s.layer.windows.window_exists(w));
 }
 
 // The user closes the window while a box of the main part is up: the run
@@ -227,15 +227,15 @@ TEST(HeldEvents, ACloseDuringARunWaitsForTheRunToEnd) {
   s.driver->while_box_shown([&](const BoxSeen& box) {
     if (box.caption == "a") {
       s.driver->post_close(s.machine.script_window.window);
-      s.layer.dispatch_pending();
+      s.layer.windows.dispatch_pending();
     } else {
-      open_at_second_box = s.layer.window_exists(s.machine.script_window.window);
+      open_at_second_box = s.layer.windows.window_exists(s.machine.script_window.window);
     }
   });
   s.start(win + "MESSAGEBOX \"a\" & \"1\"\nMESSAGEBOX \"b\" & \"2\"\nWAIT");
   EXPECT_EQ(s.box_lines(), (std::vector<std::string>{"[a] 1", "[b] 2"}));
   EXPECT_TRUE(open_at_second_box);
-  EXPECT_FALSE(s.layer.window_exists(s.machine.script_window.window)) << "closed once the run returned";
+  EXPECT_FALSE(s.layer.windows.window_exists(s.machine.script_window.window)) << "closed once the run returned";
   EXPECT_FALSE(s.machine.run.keep_running);
   host::serve_events(s.machine);
   EXPECT_EQ(s.exit_status(), 0);
@@ -246,11 +246,11 @@ TEST(HeldEvents, AHostCommandDuringARunWaitsToo) {
   s.driver->while_box_shown([&](const BoxSeen& box) {
     if (box.caption != "a") return;
     s.driver->post_menu_pick(s.machine.host_window, host::command::new_script, 0);
-    s.layer.dispatch_pending();
+    s.layer.windows.dispatch_pending();
   });
   s.start("DEFSTR m$\nMESSAGEBOX \"a\" & \"1\"\nMESSAGEBOX \"b\" & m$");
   EXPECT_EQ(s.box_lines(), (std::vector<std::string>{"[a] 1", "[b] "})) << "the variables were not cleared mid-run";
-  EXPECT_EQ(s.layer.source_text(), "") << "New came after the run";
+  EXPECT_EQ(s.layer.source.source_text(), "") << "New came after the run";
   host::serve_events(s.machine);
 }
 

@@ -8,15 +8,15 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/win32/win32_layer.h"
 #include "shared/shared_harness.h"
+#include "win32_driver.h"
 
 namespace tarn::test {
 namespace {
 
 const std::string win = "WIN 0 0 400 300 WS_CAPTION \"Controls\"\n";
 
-platform::win32::Win32Layer& win32(Session& s) { return static_cast<platform::win32::Win32Layer&>(s.layer); }
+platform::win32::Win32Layer& win32(Session& s) { return win32_layer_of(*s.driver); }
 
 HFONT font_of(HWND h) { return reinterpret_cast<HFONT>(SendMessageA(h, WM_GETFONT, 0, 0)); }
 
@@ -107,10 +107,10 @@ TEST(Win32Controls, AWatchedControlReportsTabAndEnterInsteadOfTakingThem) {
   SendMessageA(edit, WM_CHAR, '\t', 0);
   SendMessageA(edit, WM_CHAR, 'a', 0);
   SendMessageA(edit, WM_CHAR, '\r', 0);
-  EXPECT_EQ(s.layer.control_text(w, 144), "a\r\n") << "Tab is reported, Enter reaches the control";
+  EXPECT_EQ(s.layer.controls.control_text(w, 144), "a\r\n") << "Tab is reported, Enter reaches the control";
   s.run_lines("CONTROLNOTIFY 144 0 0");
   SendMessageA(edit, WM_CHAR, '\t', 0);
-  EXPECT_EQ(s.layer.control_text(w, 144), "a\r\n\t");
+  EXPECT_EQ(s.layer.controls.control_text(w, 144), "a\r\n\t");
   s.close_by_user();
 }
 

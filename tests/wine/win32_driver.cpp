@@ -10,7 +10,7 @@
 
 #include "platform/win32/win32_canvas.h"
 #include "platform/win32/win32_layer.h"
-#include "shared/layer_driver.h"
+#include "win32_driver.h"
 #include "win32_window_state.h"
 
 namespace tarn::test {
@@ -43,11 +43,12 @@ class Win32Driver final : public LayerDriver {
     if (!scratch_.empty()) std::filesystem::remove_all(scratch_, ec);
   }
 
-  platform::WindowLayer& layer() override { return layer_; }
+  platform::WindowLayer& layer() override { return interfaces_; }
+  Win32Layer& win32() { return layer_; }
   std::vector<BoxSeen> boxes() override { return boxes_; }
   void while_box_shown(std::function<void(const BoxSeen&)> action) override { box_action_ = std::move(action); }
 
-  std::string caption(WindowHandle window) override { return layer_.caption(window); }
+  std::string caption(WindowHandle window) override { return layer_.windows().caption(window); }
   std::uint32_t style(WindowHandle window) override {
     HWND h = layer_.native_window(window);
     return h ? static_cast<std::uint32_t>(GetWindowLongA(h, GWL_STYLE)) & ~static_cast<std::uint32_t>(WS_CLIPSIBLINGS)
@@ -62,7 +63,7 @@ class Win32Driver final : public LayerDriver {
     return h && (GetWindowLongA(h, GWL_STYLE) & WS_VISIBLE);
   }
   std::uint32_t pixel(WindowHandle window, int x, int y) override {
-    platform::Canvas* c = layer_.canvas(window);
+    platform::Canvas* c = layer_.canvases().canvas(window);
     return c ? c->pixel(x, y) : CLR_INVALID;
   }
   // What is on the screen once the window has painted itself.
@@ -78,7 +79,7 @@ class Win32Driver final : public LayerDriver {
   // Read back from the backing bitmap itself, as 32-bit rows from the top.
   std::vector<std::uint32_t> bitmap(WindowHandle window, int x, int y, int width, int height) override {
     std::vector<std::uint32_t> out(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), CLR_INVALID);
-    auto* c = static_cast<platform::win32::Win32Canvas*>(layer_.canvas(window));
+    auto* c = static_cast<platform::win32::Win32Canvas*>(layer_.canvases().canvas(window));
     if (!c) return out;
     HDC dc = c->bitmap_dc();
     HBITMAP bm = static_cast<HBITMAP>(GetCurrentObject(dc, OBJ_BITMAP));
@@ -106,7 +107,7 @@ class Win32Driver final : public LayerDriver {
     return out;
   }
   std::pair<int, int> position(WindowHandle window) override {
-    auto* c = static_cast<platform::win32::Win32Canvas*>(layer_.canvas(window));
+    auto* c = static_cast<platform::win32::Win32Canvas*>(layer_.canvases().canvas(window));
     POINT p{};
     if (c) GetCurrentPositionEx(c->bitmap_dc(), &p);
     return {p.x, p.y};
@@ -143,14 +144,14 @@ class Win32Driver final : public LayerDriver {
   // user's click does, and the button answers before it returns.
   void click(WindowHandle window, int control_id) override {
     if (HWND h = layer_.native_control(window, control_id)) SendMessageA(h, BM_CLICK, 0, 0);
-    layer_.dispatch_pending();
+    layer_.windows().dispatch_pending();
   }
   void let_time_pass(WindowHandle window) override {
     if (!layer_.native_window(window)) return;
     // Long enough for a timer of a few milliseconds to come due.
     for (int i = 0; i < 20; ++i) {
       Sleep(10);
-      layer_.dispatch_pending();
+      layer_.windows().dispatch_pending();
     }
   }
   void post_menu_pick(WindowHandle window, int id, int code) override {
@@ -227,6 +228,7 @@ class Win32Driver final : public LayerDriver {
   }
 
   Win32Layer layer_;
+  platform::WindowLayer interfaces_ = layer_.interfaces();
   platform::win32::TestHooks hooks_;
   std::vector<BoxSeen> boxes_;
   std::function<void(const BoxSeen&)> box_action_;
@@ -239,5 +241,7 @@ class Win32Driver final : public LayerDriver {
 }  // namespace
 
 std::unique_ptr<LayerDriver> make_driver() { return std::make_unique<Win32Driver>(); }
+
+Win32Layer& win32_layer_of(LayerDriver& driver) { return dynamic_cast<Win32Driver&>(driver).win32(); }
 
 }  // namespace tarn::test

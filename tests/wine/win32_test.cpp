@@ -1,6 +1,6 @@
 // What only the real window system shows: a real modal message box pumping
-// messages during a run, window timers, what a file is, and the built
-// runner finding its own end.
+// messages during a run, window timers, what a file is, the built runner
+// finding its own end, and the system colours the core names.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -62,7 +62,7 @@ TEST(Win32Modal, ACloseWhileARealBoxIsUpIsHeldUntilTheRunEnds) {
   BoxUser::script = layer.native_window(m.script_window.window);
   ASSERT_NE(BoxUser::script, nullptr);
   const UINT_PTR timer = SetTimer(nullptr, 0, 30, &BoxUser::tick);
-  layer.set_source_text("MESSAGEBOX \"a\" & \"1\"\nMESSAGEBOX \"b\" & \"2\"\nWAIT");
+  layer.source().set_source_text("MESSAGEBOX \"a\" & \"1\"\nMESSAGEBOX \"b\" & \"2\"\nWAIT");
   m.run.start_line = 0;
   events::run_guarded(m);
   KillTimer(nullptr, timer);
@@ -73,35 +73,45 @@ TEST(Win32Modal, ACloseWhileARealBoxIsUpIsHeldUntilTheRunEnds) {
   host::serve_events(m);
 }
 
+// The other values the core names are checked against the headers when the
+// layer compiles; these are the running system's. The button face is left
+// out: Wine gives its own (0xF5F5F5), not the classic one the headless layer
+// paints, and the Win32 layer asks the system for it.
+TEST(Win32Values, TheClassicColoursAreTheSystemsOwn) {
+  EXPECT_EQ(GetSysColor(COLOR_WINDOW), platform::system_colour::window);
+  EXPECT_EQ(GetSysColor(COLOR_WINDOWTEXT), platform::system_colour::window_text);
+  EXPECT_EQ(GetSysColor(COLOR_BTNTEXT), platform::system_colour::button_text);
+}
+
 TEST(Win32Timers, TicksArriveUntilStopped) {
   Win32Layer layer;
   std::vector<int> ticks;
-  const auto w = layer.open_window({0, 0, 100, 100, 0xC00000, platform::no_window, "timer"},
-                                   [&](platform::WindowHandle, const platform::Event& e) {
-                                     if (e.kind == platform::event_kind::timer) ticks.push_back(e.code);
-                                   });
-  layer.start_timer(w, 1, 10);
-  for (int i = 0; i < 100 && ticks.empty(); ++i) layer.wait();
+  const auto w = layer.windows().open_window({0, 0, 100, 100, 0xC00000, platform::no_window, "timer"},
+                                             [&](platform::WindowHandle, const platform::Event& e) {
+                                               if (e.kind == platform::event_kind::timer) ticks.push_back(e.code);
+                                             });
+  layer.windows().start_timer(w, 1, 10);
+  for (int i = 0; i < 100 && ticks.empty(); ++i) layer.windows().wait();
   ASSERT_FALSE(ticks.empty());
   EXPECT_EQ(ticks.front(), 1) << "the timer's id comes with its tick";
-  layer.stop_timer(w, 1);
-  layer.dispatch_pending();
+  layer.windows().stop_timer(w, 1);
+  layer.windows().dispatch_pending();
   ticks.clear();
   Sleep(60);
-  layer.dispatch_pending();
+  layer.windows().dispatch_pending();
   EXPECT_TRUE(ticks.empty());
 }
 
 TEST(Win32Windows, SettingTheSizeRestoresAMinimisedOrMaximisedWindow) {
   Win32Layer layer;
-  const auto w = layer.open_window({0, 0, 200, 150, 0xCF0000, platform::no_window, "restore"}, {});
+  const auto w = layer.windows().open_window({0, 0, 200, 150, 0xCF0000, platform::no_window, "restore"}, {});
   HWND h = layer.native_window(w);
   for (const int show : {SW_MINIMIZE, SW_MAXIMIZE}) {
     ShowWindow(h, show);
     ASSERT_TRUE(IsIconic(h) || IsZoomed(h));
-    layer.set_window_size(w, {10, 20, 300, 200});
+    layer.windows().set_window_size(w, {10, 20, 300, 200});
     EXPECT_FALSE(IsIconic(h) || IsZoomed(h));
-    EXPECT_EQ(layer.window_rect(w), (platform::Rect{10, 20, 300, 200}));
+    EXPECT_EQ(layer.windows().window_rect(w), (platform::Rect{10, 20, 300, 200}));
   }
 }
 
@@ -109,9 +119,9 @@ TEST(Win32Files, OnlyPlainFilesOpen) {
   Win32Layer layer;
   char temp[MAX_PATH + 1] = {};
   GetTempPathA(sizeof temp, temp);
-  EXPECT_EQ(layer.open_file_for_reading(temp), platform::no_file) << "a folder";
-  EXPECT_EQ(layer.open_file_for_reading("NUL"), platform::no_file) << "a device";
-  EXPECT_EQ(layer.create_file_for_writing("NUL"), platform::no_file);
+  EXPECT_EQ(layer.host().open_file_for_reading(temp), platform::no_file) << "a folder";
+  EXPECT_EQ(layer.host().open_file_for_reading("NUL"), platform::no_file) << "a device";
+  EXPECT_EQ(layer.host().create_file_for_writing("NUL"), platform::no_file);
 }
 
 TEST(Win32Files, AWriterSharesOnlyReading) {
@@ -119,20 +129,20 @@ TEST(Win32Files, AWriterSharesOnlyReading) {
   char temp[MAX_PATH + 1] = {};
   GetTempPathA(sizeof temp, temp);
   const std::string path = std::string(temp) + "tarn_share_" + std::to_string(GetCurrentProcessId()) + ".txt";
-  const auto writer = layer.create_file_for_writing(path);
+  const auto writer = layer.host().create_file_for_writing(path);
   ASSERT_NE(writer, platform::no_file);
-  ASSERT_TRUE(layer.write_file(writer, "first\r\n"));
-  EXPECT_EQ(layer.create_file_for_writing(path), platform::no_file) << "a second writer is refused";
-  const auto reader = layer.open_file_for_reading(path);
+  ASSERT_TRUE(layer.host().write_file(writer, "first\r\n"));
+  EXPECT_EQ(layer.host().create_file_for_writing(path), platform::no_file) << "a second writer is refused";
+  const auto reader = layer.host().open_file_for_reading(path);
   std::string line;
-  ASSERT_TRUE(layer.read_file_line(reader, line)) << "what was written is there at once";
+  ASSERT_TRUE(layer.host().read_file_line(reader, line)) << "what was written is there at once";
   EXPECT_EQ(line, "first");
-  EXPECT_TRUE(layer.file_at_end(reader));
-  layer.write_file(writer, "second\r\n");
-  EXPECT_FALSE(layer.file_at_end(reader)) << "reading goes on once the file has grown";
-  ASSERT_TRUE(layer.read_file_line(reader, line));
+  EXPECT_TRUE(layer.host().file_at_end(reader));
+  layer.host().write_file(writer, "second\r\n");
+  EXPECT_FALSE(layer.host().file_at_end(reader)) << "reading goes on once the file has grown";
+  ASSERT_TRUE(layer.host().read_file_line(reader, line));
   EXPECT_EQ(line, "second");
-  layer.close_all_files();
+  layer.host().close_all_files();
   DeleteFileA(path.c_str());
 }
 
@@ -155,7 +165,7 @@ TEST(BuiltRunner, ItsImageIsItsWholeFileAndCarriesAScript) {
   s.driver->set_program_path(path);
   host::run_runner(s.machine);
   EXPECT_EQ(s.box_lines(), (std::vector<std::string>{"[built] found"}));
-  EXPECT_EQ(s.layer.start_directory(), s.driver->scratch_directory());
+  EXPECT_EQ(s.layer.host.start_directory(), s.driver->scratch_directory());
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ ControlState control_of(platform::win32::Win32Layer& layer, platform::WindowHand
   c.class_name = upper_class(h);
   c.style = static_cast<std::uint32_t>(GetWindowLongA(h, GWL_STYLE));
   c.ex_style = static_cast<std::uint32_t>(GetWindowLongA(h, GWL_EXSTYLE));
-  const platform::Rect r = layer.control_rect(window, c.id);
+  const platform::Rect r = layer.controls().control_rect(window, c.id);
   c.x = r.x;
   c.y = r.y;
   c.width = r.width;
@@ -109,11 +109,11 @@ ControlState control_of(platform::win32::Win32Layer& layer, platform::WindowHand
   c.text = text_of(h);
   // A control the layer gave no font keeps its class's own (a list view
   // answers with the dialog font): that is the system's font, written null.
-  if (layer.control_font(window, c.id)) c.font = font_of(h);
-  const platform::ControlColours colours = layer.control_colours(window, c.id);
+  if (layer.controls().control_font(window, c.id)) c.font = font_of(h);
+  const platform::ControlColours colours = layer.controls().control_colours(window, c.id);
   c.text_colour = colours.text;
   c.background = colours.background;
-  const platform::NotifyFlags notify = layer.control_notify(window, c.id);
+  const platform::NotifyFlags notify = layer.controls().control_notify(window, c.id);
   c.notify_tab = notify.tab;
   c.notify_enter = notify.enter;
   namespace k = platform::state_class;
@@ -153,10 +153,10 @@ platform::WindowState read_window_state(platform::win32::Win32Layer& layer, plat
   if (!h) return s;
   s.caption = text_of(h);
   s.style = static_cast<std::uint32_t>(GetWindowLongA(h, GWL_STYLE)) & ~static_cast<std::uint32_t>(WS_CLIPSIBLINGS);
-  const platform::Rect client = layer.client_rect(window);
+  const platform::Rect client = layer.windows().client_rect(window);
   s.client_width = client.width;
   s.client_height = client.height;
-  if (platform::Canvas* canvas = layer.canvas(window)) {
+  if (platform::Canvas* canvas = layer.canvases().canvas(window)) {
     s.colour = canvas->window_colour();
     s.text_colour = canvas->text_colour();
     s.text_background = canvas->text_background();

@@ -54,12 +54,20 @@ std::string default_output(const std::string& script_path) {
   return fs::path(script_path).replace_extension(".exe").string();
 }
 
+std::string runner_near(const std::string& tool_path) {
+  const fs::path bin = fs::path(tool_path).parent_path();
+  std::error_code ec;
+  for (const fs::path& place : {bin / "ScriptRunner.exe", bin.parent_path() / "share" / "tarn" / "ScriptRunner.exe"}) {
+    if (fs::is_regular_file(place, ec)) return place.string();
+  }
+  return {};
+}
+
 std::string default_runner() {
   std::error_code ec;
   const fs::path self = fs::read_symlink("/proc/self/exe", ec);
   if (!ec) {
-    const fs::path beside = self.parent_path() / "ScriptRunner.exe";
-    if (fs::exists(beside, ec)) return beside.string();
+    if (std::string near = runner_near(self.string()); !near.empty()) return near;
   }
   return TARN_DEFAULT_RUNNER;
 }

@@ -19,8 +19,14 @@ struct BuildOptions {
 // name the file on err and return exit_failure; nothing is left behind.
 int build_command(const BuildOptions& options, std::ostream& out, std::ostream& err);
 
-// ScriptRunner.exe beside the tarn program, else the one of this build tree.
+// The runner that came with the tarn program: see runner_near; else the one
+// of this build tree.
 std::string default_runner();
+
+// The runner that came with the tool at tool_path: beside it (a build tree,
+// the Windows zip), else where an installation puts it (PREFIX/bin/tarn and
+// PREFIX/share/tarn/ScriptRunner.exe); empty when neither is there.
+std::string runner_near(const std::string& tool_path);
 
 // The output a script builds to by default: its name with .exe.
 std::string default_output(const std::string& script_path);

@@ -1,6 +1,7 @@
 #include "events_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <string_view>
 
@@ -27,6 +28,13 @@ std::vector<std::string_view> fields_of(std::string_view line) {
     i = j;
   }
   return fields;
+}
+
+// An event's word in lower case: words are read in any case, as key names are.
+std::string word_of(std::string_view field) {
+  std::string w(field);
+  std::transform(w.begin(), w.end(), w.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return w;
 }
 
 // A field in apostrophes, for messages. Built by appending: GCC 12 at -O3
@@ -160,7 +168,7 @@ std::string typed_text(std::string_view raw) {
 }
 
 std::string LineParser::parse(std::string_view raw, ScriptedInput& in) {
-  const std::string_view name = f_[0];
+  const std::string name = word_of(f_[0]);
   for (const NumberForm& form : number_forms) {
     if (name != form.name) continue;
     std::vector<int> n;
@@ -197,7 +205,7 @@ std::string LineParser::parse(std::string_view raw, ScriptedInput& in) {
     in.text = id_end < raw.size() ? typed_text(raw.substr(id_end + 1)) : std::string();
     return {};
   }
-  return "unknown event " + quoted(name);
+  return "unknown event " + quoted(f_[0]);
 }
 
 // The next line of text from at, without its end: CR LF, a lone LF or a lone
@@ -226,7 +234,7 @@ bool EventsReader::next(ScriptedInput& input, EventsFileError& error) {
     if (fields.empty() || fields[0].front() == '#') continue;
     // A field that starts with "#" begins a comment, except inside the text
     // of a type line, which runs to the end of the line.
-    if (fields[0] != "type") {
+    if (word_of(fields[0]) != "type") {
       for (std::size_t i = 1; i < fields.size(); ++i) {
         if (fields[i].front() == '#') {
           fields.resize(i);

@@ -31,8 +31,8 @@ constexpr const char* usage_text =
     "      before its next line, names that line, and exits with status 3.\n"
     "  build SCRIPT [-o OUT.exe] [--runner PATH] [--no-check]\n"
     "      Build a standalone Windows program: the runner (ScriptRunner.exe, by\n"
-    "      default the one built with tarn) with SCRIPT appended, its line ends\n"
-    "      made CR LF. OUT.exe defaults to SCRIPT with the extension .exe. An\n"
+    "      default the one that came with tarn) with SCRIPT appended, its line\n"
+    "      ends made CR LF. OUT.exe defaults to SCRIPT with the extension .exe. An\n"
     "      existing OUT.exe must be a writable regular file; a symbolic link is\n"
     "      followed and the file it leads to replaced, keeping its mode.\n"
     "      The checker runs first: its findings are printed, and an error\n"
@@ -181,7 +181,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command == "--version") {
-    std::cout << "tarn 0.1\n";
+    std::cout << "tarn " TARN_VERSION "\n";
     return 0;
   }
   if (command == "run") {

@@ -11,8 +11,9 @@
 namespace tarn::tool {
 
 // The bounds, in bytes. A script with more bytes than the runner holds
-// characters can never fit (line ends only grow when made CR LF).
-constexpr std::size_t script_file_limit = host::max_script_characters;
+// characters, and the zero byte its host window saves behind them, can never
+// fit (line ends only grow when made CR LF).
+constexpr std::size_t script_file_limit = host::max_script_characters + 1;
 constexpr std::size_t events_file_limit = 64 * 1024 * 1024;
 constexpr std::size_t runner_file_limit = 64 * 1024 * 1024;
 

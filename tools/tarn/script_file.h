@@ -8,7 +8,8 @@
 namespace tarn::tool {
 
 // The script with every line end made CR LF, or false with why (the message
-// after "PATH: "): unreadable, holding a zero byte, or longer than the
+// after "PATH: "): unreadable, holding a zero byte (but for one at its very
+// end, as the runner's host window saves a script), or longer than the
 // runner's script buffer.
 bool load_script(const std::string& path, std::string& text, std::string& why);
 

@@ -16,7 +16,7 @@
 #include <cerrno>
 #include <chrono>
 
-#include "platform/headless/headless_layer.h"
+#include "platform/headless/headless_host_system.h"
 
 namespace tarn::platform::headless {
 
@@ -39,7 +39,7 @@ constexpr std::size_t read_chunk = 4096;
 }  // namespace
 
 // More of the file into the buffer; false at its end or on a read error.
-bool HeadlessLayer::fill_ahead(OpenFile& f) {
+bool HeadlessHostSystem::fill_ahead(OpenFile& f) {
   f.ahead.resize(read_chunk);
   f.ahead_at = 0;
   ssize_t got = 0;
@@ -53,26 +53,26 @@ bool HeadlessLayer::fill_ahead(OpenFile& f) {
 // The descriptor back at the reading position, the buffer dropped: what
 // comes next (a write, another handle emptying the file) sees the file as
 // the script's reading left it.
-void HeadlessLayer::give_back_ahead(OpenFile& f) {
+void HeadlessHostSystem::give_back_ahead(OpenFile& f) {
   const std::size_t unread = f.ahead.size() - f.ahead_at;
   if (unread > 0) ::lseek(f.fd, -static_cast<off_t>(unread), SEEK_CUR);
   f.ahead.clear();
   f.ahead_at = 0;
 }
 
-std::uint32_t HeadlessLayer::tick_count() {
+std::uint32_t HeadlessHostSystem::tick_count() {
   using namespace std::chrono;
   return static_cast<std::uint32_t>(
       duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
-std::string HeadlessLayer::confined(const std::string& path) const {
+std::string HeadlessHostSystem::confined(const std::string& path) const {
   if (file_root_.empty()) return path;
   const std::string name = path.substr(path.find_last_of('/') + 1);
   return name.empty() || name == "." || name == ".." ? std::string() : file_root_ + name;
 }
 
-FileHandle HeadlessLayer::open_file_for_reading(const std::string& name) {
+FileHandle HeadlessHostSystem::open_file_for_reading(const std::string& name) {
   struct stat info {};
   const std::string path = confined(name);
   if (path.empty() || what_is(path, info) != PathIs::plain_file) return no_file;
@@ -80,7 +80,7 @@ FileHandle HeadlessLayer::open_file_for_reading(const std::string& name) {
   return fd < 0 ? no_file : files_.add({fd, false, name, {}, 0});
 }
 
-FileHandle HeadlessLayer::create_file_for_writing(const std::string& name) {
+FileHandle HeadlessHostSystem::create_file_for_writing(const std::string& name) {
   struct stat info {};
   const std::string path = confined(name);
   if (path.empty()) return no_file;
@@ -105,7 +105,7 @@ FileHandle HeadlessLayer::create_file_for_writing(const std::string& name) {
 // One write a call in the usual case. A write the file system takes only in
 // part is undone, so the file never ends inside it, and the file is named
 // for tarn run to report.
-bool HeadlessLayer::write_file(FileHandle handle, std::string_view bytes) {
+bool HeadlessHostSystem::write_file(FileHandle handle, std::string_view bytes) {
   OpenFile* f = files_.find(handle);
   if (!f || !f->writable) return false;
   if (!f->ahead.empty()) give_back_ahead(*f);
@@ -125,7 +125,7 @@ bool HeadlessLayer::write_file(FileHandle handle, std::string_view bytes) {
   return false;
 }
 
-bool HeadlessLayer::read_file_line(FileHandle handle, std::string& line, std::size_t keep) {
+bool HeadlessHostSystem::read_file_line(FileHandle handle, std::string& line, std::size_t keep) {
   line.clear();
   OpenFile* f = files_.find(handle);
   if (!f) return false;
@@ -150,22 +150,22 @@ bool HeadlessLayer::read_file_line(FileHandle handle, std::string& line, std::si
   }
 }
 
-bool HeadlessLayer::file_at_end(FileHandle handle) {
+bool HeadlessHostSystem::file_at_end(FileHandle handle) {
   OpenFile* f = files_.find(handle);
   if (!f) return true;
   return f->ahead_at == f->ahead.size() && !fill_ahead(*f);
 }
 
-void HeadlessLayer::close_file(FileHandle handle) {
+void HeadlessHostSystem::close_file(FileHandle handle) {
   OpenFile f;
   if (files_.remove(handle, f)) ::close(f.fd);
 }
 
-void HeadlessLayer::close_all_files() {
+void HeadlessHostSystem::close_all_files() {
   files_.close_all([](OpenFile& f) { ::close(f.fd); });
 }
 
-std::int64_t HeadlessLayer::file_size(FileHandle handle) {
+std::int64_t HeadlessHostSystem::file_size(FileHandle handle) {
   OpenFile* f = files_.find(handle);
   struct stat info {};
   if (!f || ::fstat(f->fd, &info) != 0) return -1;
@@ -173,7 +173,7 @@ std::int64_t HeadlessLayer::file_size(FileHandle handle) {
 }
 
 // Reading goes on after these bytes: the descriptor is left there.
-bool HeadlessLayer::read_file_at(FileHandle handle, std::int64_t offset, std::size_t length, std::string& out) {
+bool HeadlessHostSystem::read_file_at(FileHandle handle, std::int64_t offset, std::size_t length, std::string& out) {
   out.clear();
   OpenFile* f = files_.find(handle);
   if (!f || offset < 0) return false;

@@ -2,7 +2,7 @@
 // and drawn into the window's backing bitmap.
 #include <fstream>
 
-#include "platform/headless/headless_layer.h"
+#include "platform/headless/headless_canvases.h"
 #include "platform/headless/images/image_draw.h"
 
 namespace tarn::platform::headless {
@@ -30,7 +30,7 @@ void HeadlessCanvas::draw_image(const DecodedImage& image, int x, int y, int wid
   draw_decoded({bitmap_.pixels, bitmap_.width, bitmap_.height}, image, x, y, width, height);
 }
 
-ImageRef HeadlessLayer::load_image_file(const std::string& path, ImageKind kind) {
+ImageRef HeadlessCanvases::load_image_file(const std::string& path, ImageKind kind) {
   const auto bytes = read_whole(path);
   if (!bytes) return no_image;
   auto image = kind == ImageKind::icon ? decode_icon(*bytes) : decode_picture(*bytes);
@@ -38,11 +38,11 @@ ImageRef HeadlessLayer::load_image_file(const std::string& path, ImageKind kind)
 }
 
 // tarn run has no program file of the script's own to hold resources.
-ImageRef HeadlessLayer::load_image_resource(const std::string&, ImageKind) { return no_image; }
+ImageRef HeadlessCanvases::load_image_resource(const std::string&, ImageKind) { return no_image; }
 
-void HeadlessLayer::draw_image(WindowHandle window, ImageRef ref, ImageKind kind, int x, int y, int width,
+void HeadlessCanvases::draw_image(WindowHandle window, ImageRef ref, ImageKind kind, int x, int y, int width,
                                int height) {
-  HeadlessWindow* w = find(window);
+  HeadlessWindow* w = shared_.find(window);
   const DecodedImage* image = images_.find(ref, kind);
   if (!w || !image) return;
   if (kind == ImageKind::icon) {
@@ -54,6 +54,6 @@ void HeadlessLayer::draw_image(WindowHandle window, ImageRef ref, ImageKind kind
   w->canvas.draw_image(*image, x, y, width, height);
 }
 
-void HeadlessLayer::release_image(ImageRef ref, ImageKind kind) { images_.release(ref, kind); }
+void HeadlessCanvases::release_image(ImageRef ref, ImageKind kind) { images_.release(ref, kind); }
 
 }  // namespace tarn::platform::headless

@@ -1,7 +1,4 @@
-// The user's scripted input on the headless layer: what each input reaches
-// and what the window then receives, by Win32's rules. An input that can
-// reach nothing is skipped and reported.
-#include "platform/headless/headless_layer.h"
+#include "platform/headless/headless_input.h"
 
 namespace tarn::platform::headless {
 
@@ -11,30 +8,28 @@ namespace {
 // answers the user.
 class WindowOfControl final : public ControlHost {
  public:
-  WindowOfControl(HeadlessLayer& layer, WindowHandle window, const std::function<void(const Event&)>& send)
-      : layer_(layer), window_(window), send_(send) {}
+  WindowOfControl(HeadlessShared& shared, WindowHandle window) : shared_(shared), window_(window) {}
   bool notify(int control_id, int code) override {
     Event e;
     e.kind = event_kind::control_notify;
     e.control_id = control_id;
     e.notify_code = code;
-    send_(e);
+    shared_.deliver(window_, e);
     // No statement removes a control, so it lives while its window does.
-    return layer_.window_exists(window_);
+    return shared_.find(window_) != nullptr;
   }
-  void focus(int control_id) override { layer_.set_focus(window_, control_id); }
+  void focus(int control_id) override { shared_.set_focus(window_, control_id); }
   std::vector<Control*> siblings() override {
     std::vector<Control*> all;
-    if (const HeadlessWindow* w = layer_.window(window_)) {
+    if (const HeadlessWindow* w = shared_.find(window_)) {
       for (const auto& c : w->controls) all.push_back(c.get());
     }
     return all;
   }
 
  private:
-  HeadlessLayer& layer_;
+  HeadlessShared& shared_;
   WindowHandle window_;
-  const std::function<void(const Event&)>& send_;
 };
 
 bool contains(const Rect& r, int x, int y) { return x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height; }
@@ -61,11 +56,11 @@ std::string control_named(int id) { return "control " + std::to_string(id); }
 std::string row_problem(Control& c, const std::vector<int>& rows) {
   int count = 0;
   bool several = false;
-  if (platform::ListBox* l = c.as_list_box()) {
+  if (platform::ListBox* l = c.as<platform::ListBox>()) {
     count = l->item_count();
-  } else if (platform::ComboBox* box = c.as_combo_box()) {
+  } else if (platform::ComboBox* box = c.as<platform::ComboBox>()) {
     count = box->item_count();
-  } else if (platform::ListView* v = c.as_list_view()) {
+  } else if (platform::ListView* v = c.as<platform::ListView>()) {
     count = v->row_count();
     several = true;
   } else {
@@ -80,50 +75,57 @@ std::string row_problem(Control& c, const std::vector<int>& rows) {
 
 }  // namespace
 
-void HeadlessLayer::skip(const ScriptedInput& input, const std::string& why) {
+// The queued inputs first, then those of the input source.
+bool HeadlessInput::next(ScriptedInput& input) {
+  input = ScriptedInput{};
+  if (inputs_.empty()) return source_ && source_(input);
+  input = std::move(inputs_.front());
+  inputs_.pop_front();
+  return true;
+}
+
+void HeadlessInput::skip(const ScriptedInput& input, const std::string& why) {
   if (skip_observer_) skip_observer_(input, why);
 }
 
 // One input, handled to its end.
-void HeadlessLayer::deliver_input(const ScriptedInput& input) {
+void HeadlessInput::deliver(const ScriptedInput& input) {
   using Type = ScriptedInput::Type;
-  const WindowHandle to = input.window != no_window ? input.window : target_handle();
-  HeadlessWindow* w = find(to);
+  const WindowHandle to = input.window != no_window ? input.window : shared_.target();
+  HeadlessWindow* w = shared_.find(to);
   if (!w) return skip(input, "no window is open to take it");
   switch (input.type) {
     case Type::event:
     case Type::close:
-      return deliver(to, input.event);
+      return shared_.deliver(to, input.event);
     case Type::notify:
       if (!w->control(input.event.control_id)) return skip(input, "there is no " + control_named(input.event.control_id));
-      return deliver(to, input.event);
+      return shared_.deliver(to, input.event);
     case Type::menu:
-      if (!menus_.holds_item(w->menu, input.event.menu_id)) {
+      if (!menus_.menu_bar_holds(to, input.event.menu_id)) {
         return skip(input, "the window's menu bar has no item " + std::to_string(input.event.menu_id));
       }
-      return deliver(to, input.event);
+      return shared_.deliver(to, input.event);
     case Type::timer:
       if (!w->timers.count(input.event.code)) return skip(input, "the script's timer is off");
-      return deliver(to, input.event);
+      return shared_.deliver(to, input.event);
     case Type::scroll:
       if (input.event.control_id != 0) {
         Control* c = w->control(input.event.control_id);
-        if (!c || !c->as_scroll_bar()) return skip(input, "there is no scroll bar " + std::to_string(input.event.control_id));
+        if (!c || !c->as<platform::ScrollBar>()) return skip(input, "there is no scroll bar " + std::to_string(input.event.control_id));
         // The scroll bar reports where its thumb is dragged to; moving it is
         // the window's business, as with a real one.
         if (input.event.code == scroll_code::thumb_track) {
           c->track_to(input.event.track_position);
-          deliver(to, input.event);
+          shared_.deliver(to, input.event);
           // The drag ends with the event; the control may be gone by then.
-          if (Control* after = find_control(to, input.event.control_id)) after->end_track();
+          if (Control* after = shared_.control(to, input.event.control_id)) after->end_track();
           return;
         }
       }
-      return deliver(to, input.event);
-    case Type::size: {
-      const Rect outer = window_rect(to);
-      return set_window_size(to, {outer.x, outer.y, input.values.at(0), input.values.at(1)});
-    }
+      return shared_.deliver(to, input.event);
+    case Type::size:
+      return shared_.resize(to, {w->spec.x, w->spec.y, input.values.at(0), input.values.at(1)});
     case Type::mouse:
       return deliver_mouse(to, input);
     case Type::key:
@@ -140,15 +142,14 @@ void HeadlessLayer::deliver_input(const ScriptedInput& input) {
 // Over a child the child takes the mouse, and the window does not see it: a
 // press takes the focus, and a release over the control it went down on
 // clicks it.
-void HeadlessLayer::deliver_mouse(WindowHandle window, const ScriptedInput& input) {
-  const HeadlessWindow* w = find(window);
+void HeadlessInput::deliver_mouse(WindowHandle window, const ScriptedInput& input) {
+  const HeadlessWindow* w = shared_.find(window);
   Control* c = child_at(*w, input.event.x, input.event.y);
   if (!c) {
     if (input.event.kind == event_kind::left_up) pressed_control_ = 0;
-    return deliver(window, input.event);
+    return shared_.deliver(window, input.event);
   }
-  const std::function<void(const Event&)> send = [this, window](const Event& e) { deliver(window, e); };
-  WindowOfControl host(*this, window, send);
+  WindowOfControl host(shared_, window);
   if (input.event.kind == event_kind::left_down) {
     pressed_control_ = c->id();
     c->press(host);
@@ -161,31 +162,29 @@ void HeadlessLayer::deliver_mouse(WindowHandle window, const ScriptedInput& inpu
 
 // A key goes to the window or control that has the keyboard focus; only the
 // window's own handler sees it as a key-down event.
-void HeadlessLayer::deliver_key(const ScriptedInput& input) {
-  if (!find(focus_window_)) return skip(input, "no window has the keyboard focus");
-  const WindowHandle window = focus_window_;
-  if (focus_control_ == 0) return deliver(window, input.event);
-  Control* c = find_control(window, focus_control_);
-  if (!c) return deliver(window, input.event);
-  const std::function<void(const Event&)> send = [this, window](const Event& e) { deliver(window, e); };
-  WindowOfControl host(*this, window, send);
+void HeadlessInput::deliver_key(const ScriptedInput& input) {
+  if (!shared_.find(shared_.focus_window)) return skip(input, "no window has the keyboard focus");
+  const WindowHandle window = shared_.focus_window;
+  if (shared_.focus_control == 0) return shared_.deliver(window, input.event);
+  Control* c = shared_.control(window, shared_.focus_control);
+  if (!c) return shared_.deliver(window, input.event);
+  WindowOfControl host(shared_, window);
   c->key_down(host, input.event.code);
 }
 
 // What the user does to one control goes to the control, which answers as
 // its class does.
-void HeadlessLayer::deliver_to_control(WindowHandle window, const ScriptedInput& input) {
+void HeadlessInput::deliver_to_control(WindowHandle window, const ScriptedInput& input) {
   using Type = ScriptedInput::Type;
-  Control* c = find_control(window, input.control_id);
+  Control* c = shared_.control(window, input.control_id);
   if (!c) return skip(input, "there is no " + control_named(input.control_id));
-  const std::function<void(const Event&)> send = [this, window](const Event& e) { deliver(window, e); };
-  WindowOfControl host(*this, window, send);
+  WindowOfControl host(shared_, window);
   switch (input.type) {
     case Type::click:
       c->click(host);
       break;
     case Type::double_click:
-      if (!input.values.empty() && c->as_list_box()) {
+      if (!input.values.empty() && c->as<platform::ListBox>()) {
         if (const std::string why = row_problem(*c, input.values); !why.empty()) {
           return skip(input, control_named(input.control_id) + " " + why);
         }
@@ -194,7 +193,7 @@ void HeadlessLayer::deliver_to_control(WindowHandle window, const ScriptedInput&
       break;
     case Type::type_text:
       // The click into the box only moves the focus; edit boxes send nothing for it.
-      if (!c->as_edit()) return skip(input, control_named(input.control_id) + " takes no typing");
+      if (!c->as<platform::Edit>()) return skip(input, control_named(input.control_id) + " takes no typing");
       c->click(host);
       c->type_text(host, input.text);
       break;
@@ -205,7 +204,7 @@ void HeadlessLayer::deliver_to_control(WindowHandle window, const ScriptedInput&
       c->select(host, input.values);
       break;
     case Type::check: {
-      platform::Button* b = c->as_button();
+      platform::Button* b = c->as<platform::Button>();
       if (!b) return skip(input, control_named(input.control_id) + " is no check box or radio button");
       // As many clicks as it takes until the control shows the state: one for
       // a check box; a radio button is set by one and cleared by none.

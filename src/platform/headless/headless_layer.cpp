@@ -2,23 +2,12 @@
 
 namespace tarn::platform::headless {
 
-HeadlessLayer::HeadlessLayer() = default;
-
-HeadlessLayer::~HeadlessLayer() { close_all_files(); }
-
-HeadlessWindow* HeadlessLayer::find(WindowHandle window) {
-  auto it = windows_.find(window);
-  return it == windows_.end() ? nullptr : &it->second;
-}
-
-const HeadlessWindow* HeadlessLayer::window(WindowHandle handle) const {
-  auto it = windows_.find(handle);
-  return it == windows_.end() ? nullptr : &it->second;
-}
-
-Canvas* HeadlessLayer::canvas(WindowHandle window) {
-  HeadlessWindow* w = find(window);
-  return w ? &w->canvas : nullptr;
-}
+HeadlessLayer::HeadlessLayer()
+    : source_(shared_),
+      menus_(shared_),
+      input_(shared_, menus_),
+      canvases_(shared_),
+      controls_(shared_, source_),
+      windows_(shared_, input_, menus_, source_) {}
 
 }  // namespace tarn::platform::headless

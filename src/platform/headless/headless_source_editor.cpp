@@ -1,13 +1,14 @@
 // The line source of the headless layer: the text as a table of lines.
-#include "platform/headless/headless_layer.h"
+#include "platform/headless/headless_source_editor.h"
+
 #include "platform/source_lines.h"
 
 namespace tarn::platform::headless {
 
 // Like an edit control: every line break (CR LF, LF or a lone CR) ends a line,
 // and the text after the last break is a line too, so the count is at least 1.
-void HeadlessLayer::set_source_text(const std::string& text) {
-  ++source_revision_;
+void HeadlessSourceEditor::set_source_text(const std::string& text) {
+  ++revision_;
   lines_.clear();
   std::string line;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -25,7 +26,7 @@ void HeadlessLayer::set_source_text(const std::string& text) {
   for (std::size_t i = 0; i < lines_.size(); ++i) deliver_line(lines_[i], delivered_[i]);
 }
 
-std::string HeadlessLayer::source_text() {
+std::string HeadlessSourceEditor::source_text() {
   std::string text;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     if (i) text += "\r\n";
@@ -34,9 +35,9 @@ std::string HeadlessLayer::source_text() {
   return text;
 }
 
-int HeadlessLayer::source_line_count() { return static_cast<int>(lines_.size()); }
+int HeadlessSourceEditor::source_line_count() { return static_cast<int>(lines_.size()); }
 
-void HeadlessLayer::source_line(int index, std::string& out) {
+void HeadlessSourceEditor::source_line(int index, std::string& out) {
   if (index < 0 || static_cast<std::size_t>(index) >= delivered_.size()) {
     out.clear();
     return;
@@ -44,19 +45,27 @@ void HeadlessLayer::source_line(int index, std::string& out) {
   out = delivered_[static_cast<std::size_t>(index)];
 }
 
-bool HeadlessLayer::is_source_editor(WindowHandle window, int id) const {
+bool HeadlessSourceEditor::is_editor(WindowHandle window, int id) const {
   return editor_window_ != no_window && editor_window_ == window && editor_id_ == id;
 }
 
 // The control's text becomes the line source; from now on the text lives in
 // the line table, and the control reads and writes it there.
-void HeadlessLayer::attach_source_editor(WindowHandle window, int id) {
-  Control* c = find_control(window, id);
-  if (!c || !c->as_rich_edit()) return;
+void HeadlessSourceEditor::attach_source_editor(WindowHandle window, int id) {
+  Control* c = shared_.control(window, id);
+  if (!c || !c->as<platform::RichEdit>()) return;
   editor_window_ = window;
   editor_id_ = id;
   set_source_text(c->text());
   c->set_text("");
+}
+
+// The layer's own editor, empty, takes over.
+void HeadlessSourceEditor::window_closing(WindowHandle window) {
+  if (editor_window_ != window) return;
+  editor_window_ = no_window;
+  editor_id_ = 0;
+  set_source_text("");
 }
 
 }  // namespace tarn::platform::headless

@@ -1,6 +1,6 @@
 // The window's state as tarn run --window-state writes it: the window's own
 // fields, then each control's as its class describes it.
-#include "platform/headless/headless_layer.h"
+#include "platform/headless/headless_window_state.h"
 
 namespace tarn::platform::headless {
 
@@ -16,22 +16,22 @@ ScrollState bar_state(ScrollRange& bar) {
   return {r.min, r.max, bar.position()};
 }
 
-}  // namespace
-
-std::vector<MenuEntryState> HeadlessLayer::menu_state(MenuHandle handle) const {
+std::vector<MenuEntryState> menu_state(const HeadlessMenus& menus, MenuHandle handle) {
   std::vector<MenuEntryState> entries;
-  const HeadlessMenu* m = menu(handle);
+  const HeadlessMenu* m = menus.menu(handle);
   if (!m) return entries;
   for (const HeadlessMenu::Item& item : m->items) {
     const bool drop = item.submenu != no_menu;
-    entries.push_back({drop, drop ? 0 : item.id, item.text, drop ? menu_state(item.submenu) : std::vector<MenuEntryState>{}});
+    entries.push_back({drop, drop ? 0 : item.id, item.text, drop ? menu_state(menus, item.submenu) : std::vector<MenuEntryState>{}});
   }
   return entries;
 }
 
-WindowState HeadlessLayer::window_state(WindowHandle handle) {
+}  // namespace
+
+WindowState read_window_state(HeadlessShared& shared, const HeadlessMenus& menus, WindowHandle handle) {
   WindowState s;
-  HeadlessWindow* w = find(handle);
+  HeadlessWindow* w = shared.find(handle);
   if (!w) return s;
   s.caption = w->spec.caption;
   s.style = w->style();
@@ -42,9 +42,9 @@ WindowState HeadlessLayer::window_state(WindowHandle handle) {
   s.text_background = w->canvas.text_background();
   const FontSpec font = w->canvas.font();
   if (!font.face.empty()) s.font = font_state(font);
-  s.focus = focus_window_ == handle ? focus_control_ : -1;
+  s.focus = shared.focus_window == handle ? shared.focus_control : -1;
   if (auto t = w->timers.find(1); t != w->timers.end()) s.timer = {true, t->second};
-  s.menu = menu_state(w->menu);
+  s.menu = menu_state(menus, w->menu);
   if (w->horizontal_bar.kept()) s.horizontal = bar_state(w->horizontal_bar);
   if (w->vertical_bar.kept()) s.vertical = bar_state(w->vertical_bar);
   for (const auto& c : w->controls) {
@@ -53,12 +53,6 @@ WindowState HeadlessLayer::window_state(WindowHandle handle) {
     s.controls.push_back(std::move(cs));
   }
   return s;
-}
-
-std::optional<WindowState> HeadlessLayer::last_window_state() {
-  const WindowHandle target = target_handle();
-  if (target != no_window) return window_state(target);
-  return closed_state_;
 }
 
 }  // namespace tarn::platform::headless

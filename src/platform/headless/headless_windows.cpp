@@ -1,41 +1,15 @@
 // Windows of the headless layer: geometry in the classic look, the focus,
 // timers that tick when the scripted input says so, and the message wait,
 // which delivers the user's scripted input one at a time.
-#include "platform/headless/headless_layer.h"
+#include "platform/headless/headless_windows.h"
+
+#include "platform/headless/headless_window_state.h"
 
 namespace tarn::platform::headless {
 
-// The frame of the window's style, as the classic look draws it: a sizing
-// border, else the fixed frame that comes with a caption, else a thin border.
-int HeadlessWindow::frame() const {
-  const std::uint32_t s = style();
-  if (s & window_style::sizing_border) return sizing_frame_width;
-  if (s & window_style::dialog_frame) return frame_width;
-  if (s & window_style::border) return border_width;
-  return 0;
-}
-
-int HeadlessWindow::client_width() const {
-  const int w = spec.width - 2 * frame();
-  return w < 0 ? 0 : (w > screen_width ? screen_width : w);
-}
-
-int HeadlessWindow::client_height() const {
-  const bool captioned = (style() & window_style::caption) == window_style::caption;
-  const int h = spec.height - 2 * frame() - (captioned ? caption_height : 0) - (menu != no_menu ? menu_bar_height : 0);
-  return h < 0 ? 0 : (h > screen_height ? screen_height : h);
-}
-
-Control* HeadlessWindow::control(int id) const {
-  for (const auto& c : controls) {
-    if (c->id() == id) return c.get();
-  }
-  return nullptr;
-}
-
-WindowHandle HeadlessLayer::open_window(const WindowSpec& spec, Handler handler) {
-  const WindowHandle handle = next_handle_++;
-  HeadlessWindow& w = windows_[handle];
+WindowHandle HeadlessWindows::open_window(const WindowSpec& spec, Handler handler) {
+  const WindowHandle handle = shared_.next_handle++;
+  HeadlessWindow& w = shared_.windows[handle];
   w.spec = spec;
   const Rect r = window_geometry({spec.x, spec.y, spec.width, spec.height});
   w.spec.x = r.x;
@@ -50,165 +24,109 @@ WindowHandle HeadlessLayer::open_window(const WindowSpec& spec, Handler handler)
   }
   Event create;
   create.kind = event_kind::create;
-  deliver(handle, create);
+  shared_.deliver(handle, create);
   // As on Windows, the new window learns its size before open returns.
-  deliver_size(handle);
+  shared_.deliver_size(handle);
   return handle;
 }
 
-void HeadlessLayer::close_window(WindowHandle window) {
-  auto it = windows_.find(window);
-  if (it == windows_.end()) return;
+void HeadlessWindows::close_window(WindowHandle window) {
+  auto it = shared_.windows.find(window);
+  if (it == shared_.windows.end()) return;
   if (!(it->second.spec.flags & window_flag::hidden) && it->second.spec.parent == no_window) {
-    closed_picture_ = picture_of(it->second);
+    closed_picture_ = it->second.picture();
     closed_state_ = window_state(window);
   }
-  menus_.destroy(it->second.menu);  // the window takes its menu bar with it
-  if (editor_window_ == window) {
-    // The editor is gone with its text; the layer's own, empty, takes over.
-    editor_window_ = no_window;
-    editor_id_ = 0;
-    set_source_text("");
+  menus_.window_closing(window);
+  source_.window_closing(window);
+  if (shared_.focus_window == window) {
+    shared_.focus_window = no_window;
+    shared_.focus_control = 0;
   }
-  if (focus_window_ == window) {
-    focus_window_ = no_window;
-    focus_control_ = 0;
-  }
-  windows_.erase(it);
+  shared_.windows.erase(it);
 }
 
-bool HeadlessLayer::window_exists(WindowHandle window) { return windows_.count(window) != 0; }
-
-WindowHandle HeadlessLayer::target_handle() const {
-  for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
-    const WindowSpec& s = it->second.spec;
-    if (!(s.flags & window_flag::hidden) && s.parent == no_window) return it->first;
-  }
-  return no_window;
-}
-
-const HeadlessWindow* HeadlessLayer::target_window() const {
-  const WindowHandle h = target_handle();
-  return h == no_window ? nullptr : &windows_.at(h);
-}
-
-void HeadlessLayer::deliver(WindowHandle window, const Event& event) {
-  HeadlessWindow* w = find(window);
-  if (!w || !w->handler) return;
-  // The handler may close the window; keep the routine alive for the call.
-  Handler handler = w->handler;
-  handler(window, event);
-}
-
-void HeadlessLayer::deliver_size(WindowHandle window) {
-  const HeadlessWindow* w = find(window);
-  if (!w) return;
-  Event size;
-  size.kind = event_kind::size_change;
-  size.x = w->client_width();
-  size.y = w->client_height();
-  deliver(window, size);
-}
-
-// The queued inputs first, then those of the input source.
-bool HeadlessLayer::next_input(ScriptedInput& input) {
-  input = ScriptedInput{};
-  if (inputs_.empty()) return input_source_ && input_source_(input);
-  input = std::move(inputs_.front());
-  inputs_.pop_front();
-  return true;
-}
+bool HeadlessWindows::window_exists(WindowHandle window) { return shared_.find(window) != nullptr; }
 
 // One pass: the next scripted input, or once the inputs have run out a close
 // request to the script window; after that nothing more can happen.
-bool HeadlessLayer::wait() {
-  if (ScriptedInput input; next_input(input)) {
-    deliver_input(input);
+bool HeadlessWindows::wait() {
+  if (ScriptedInput input; input_.next(input)) {
+    input_.deliver(input);
     return true;
   }
-  const WindowHandle target = target_handle();
-  HeadlessWindow* w = find(target);
+  const WindowHandle target = shared_.target();
+  HeadlessWindow* w = shared_.find(target);
   if (!w || w->close_requested) return false;
   w->close_requested = true;
   Event close;
   close.kind = event_kind::close_request;
-  deliver(target, close);
+  shared_.deliver(target, close);
   return true;
 }
 
 // Everything queued, without the close request that ends the inputs.
-void HeadlessLayer::dispatch_pending() {
-  for (ScriptedInput input; next_input(input);) deliver_input(input);
+void HeadlessWindows::dispatch_pending() {
+  for (ScriptedInput input; input_.next(input);) input_.deliver(input);
 }
 
-void HeadlessLayer::set_caption(WindowHandle window, const std::string& caption) {
-  if (HeadlessWindow* w = find(window)) w->spec.caption = caption;
+void HeadlessWindows::set_caption(WindowHandle window, const std::string& caption) {
+  if (HeadlessWindow* w = shared_.find(window)) w->spec.caption = caption;
 }
 
-std::string HeadlessLayer::caption(WindowHandle window) {
-  const HeadlessWindow* w = find(window);
+std::string HeadlessWindows::caption(WindowHandle window) {
+  const HeadlessWindow* w = shared_.find(window);
   return w ? w->spec.caption : std::string();
 }
 
-void HeadlessLayer::set_window_size(WindowHandle window, const Rect& outer) {
-  HeadlessWindow* w = find(window);
-  if (!w) return;
-  const Rect r = window_geometry(outer);
-  w->spec.x = r.x;
-  w->spec.y = r.y;
-  w->spec.width = r.width;
-  w->spec.height = r.height;
-  deliver_size(window);
+void HeadlessWindows::set_window_size(WindowHandle window, const Rect& outer) {
+  shared_.resize(window, outer);
 }
 
-void HeadlessLayer::centre_window(WindowHandle window) {
-  HeadlessWindow* w = find(window);
+void HeadlessWindows::centre_window(WindowHandle window) {
+  HeadlessWindow* w = shared_.find(window);
   if (!w) return;
   const Rect r = centred_in(work_area(), w->spec.width, w->spec.height);
   w->spec.x = r.x;
   w->spec.y = r.y;
 }
 
-Rect HeadlessLayer::window_rect(WindowHandle window) {
-  const HeadlessWindow* w = find(window);
+Rect HeadlessWindows::window_rect(WindowHandle window) {
+  const HeadlessWindow* w = shared_.find(window);
   if (!w) return {};
   return {w->spec.x, w->spec.y, w->spec.width, w->spec.height};
 }
 
-Rect HeadlessLayer::client_rect(WindowHandle window) {
-  const HeadlessWindow* w = find(window);
+Rect HeadlessWindows::client_rect(WindowHandle window) {
+  const HeadlessWindow* w = shared_.find(window);
   if (!w) return {};
   return {0, 0, w->client_width(), w->client_height()};
 }
 
-void HeadlessLayer::set_focus(WindowHandle window, int control_id) {
-  if (!find(window) || (control_id != 0 && !find_control(window, control_id))) return;
-  focus_window_ = window;
-  focus_control_ = control_id;
+void HeadlessWindows::set_focus(WindowHandle window, int control_id) {
+  shared_.set_focus(window, control_id);
 }
 
 // Timers tick only when scripted input says so; the layer keeps which run.
-void HeadlessLayer::start_timer(WindowHandle window, int timer_id, int interval_ms) {
-  if (HeadlessWindow* w = find(window)) w->timers[timer_id] = interval_ms;
+void HeadlessWindows::start_timer(WindowHandle window, int timer_id, int interval_ms) {
+  if (HeadlessWindow* w = shared_.find(window)) w->timers[timer_id] = interval_ms;
 }
 
-void HeadlessLayer::stop_timer(WindowHandle window, int timer_id) {
-  if (HeadlessWindow* w = find(window)) w->timers.erase(timer_id);
+void HeadlessWindows::stop_timer(WindowHandle window, int timer_id) {
+  if (HeadlessWindow* w = shared_.find(window)) w->timers.erase(timer_id);
 }
 
-// The client area: the bitmap with the controls painted over it in creation
-// order, as the window system paints children above their parent.
-Bitmap HeadlessLayer::picture_of(const HeadlessWindow& w) const {
-  Bitmap p = w.canvas.bitmap().part(w.client_width(), w.client_height());
-  for (const auto& c : w.controls) {
-    if (c->visible()) c->paint(p);
-  }
-  return p;
-}
-
-Bitmap HeadlessLayer::last_picture() const {
-  if (const HeadlessWindow* w = target_window()) return picture_of(*w);
+Bitmap HeadlessWindows::last_picture() const {
+  if (const HeadlessWindow* w = shared_.find(shared_.target())) return w->picture();
   return closed_picture_;
+}
+
+WindowState HeadlessWindows::window_state(WindowHandle window) { return read_window_state(shared_, menus_, window); }
+
+std::optional<WindowState> HeadlessWindows::last_window_state() {
+  const WindowHandle target = shared_.target();
+  if (target != no_window) return window_state(target);
+  return closed_state_;
 }
 
 }  // namespace tarn::platform::headless

@@ -4,7 +4,7 @@
 // read as it is now, whatever other handles wrote or emptied meanwhile.
 #include <algorithm>
 
-#include "platform/win32/win32_layer.h"
+#include "platform/win32/win32_host_system.h"
 
 namespace tarn::platform::win32 {
 
@@ -28,10 +28,10 @@ HANDLE plain_file(HANDLE h) {
 
 }  // namespace
 
-std::uint32_t Win32Layer::tick_count() { return GetTickCount(); }
+std::uint32_t Win32HostSystem::tick_count() { return GetTickCount(); }
 
-std::string Win32Layer::program_path() {
-  if (!hooks_.program_path.empty()) return hooks_.program_path;
+std::string Win32HostSystem::program_path() {
+  if (!shared_.hooks.program_path.empty()) return shared_.hooks.program_path;
   // Long enough for any path the system gives, not the 254 of a fixed field.
   std::string path(MAX_PATH, '\0');
   for (;;) {
@@ -46,13 +46,13 @@ std::string Win32Layer::program_path() {
   }
 }
 
-std::string Win32Layer::start_directory() {
+std::string Win32HostSystem::start_directory() {
   const std::string path = program_path();
   const std::size_t slash = path.find_last_of("\\/");
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-FileHandle Win32Layer::open_file_for_reading(const std::string& path) {
+FileHandle Win32HostSystem::open_file_for_reading(const std::string& path) {
   if (path.empty()) return no_file;
   HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                          FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
@@ -60,7 +60,7 @@ FileHandle Win32Layer::open_file_for_reading(const std::string& path) {
   return h == INVALID_HANDLE_VALUE ? no_file : files_.add({h, false});
 }
 
-FileHandle Win32Layer::create_file_for_writing(const std::string& path) {
+FileHandle Win32HostSystem::create_file_for_writing(const std::string& path) {
   if (path.empty()) return no_file;
   HANDLE h = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -70,7 +70,7 @@ FileHandle Win32Layer::create_file_for_writing(const std::string& path) {
 
 // A write the file system takes only in part (a full disk) is undone: the
 // file is cut back to where it began, so it never ends inside a line.
-bool Win32Layer::write_file(FileHandle handle, std::string_view bytes) {
+bool Win32HostSystem::write_file(FileHandle handle, std::string_view bytes) {
   File* f = files_.find(handle);
   if (!f || !f->writable) return false;
   std::size_t done = 0;
@@ -87,7 +87,7 @@ bool Win32Layer::write_file(FileHandle handle, std::string_view bytes) {
   return false;
 }
 
-bool Win32Layer::read_file_line(FileHandle handle, std::string& line, std::size_t keep) {
+bool Win32HostSystem::read_file_line(FileHandle handle, std::string& line, std::size_t keep) {
   line.clear();
   File* f = files_.find(handle);
   if (!f) return false;
@@ -120,7 +120,7 @@ bool Win32Layer::read_file_line(FileHandle handle, std::string& line, std::size_
   }
 }
 
-bool Win32Layer::file_at_end(FileHandle handle) {
+bool Win32HostSystem::file_at_end(FileHandle handle) {
   File* f = files_.find(handle);
   if (!f) return true;
   char c = 0;
@@ -130,23 +130,23 @@ bool Win32Layer::file_at_end(FileHandle handle) {
   return false;
 }
 
-void Win32Layer::close_file(FileHandle handle) {
+void Win32HostSystem::close_file(FileHandle handle) {
   File f;
   if (files_.remove(handle, f)) CloseHandle(f.handle);
 }
 
-void Win32Layer::close_all_files() {
+void Win32HostSystem::close_all_files() {
   files_.close_all([](File& f) { CloseHandle(f.handle); });
 }
 
-std::int64_t Win32Layer::file_size(FileHandle handle) {
+std::int64_t Win32HostSystem::file_size(FileHandle handle) {
   File* f = files_.find(handle);
   LARGE_INTEGER size{};
   if (!f || !GetFileSizeEx(f->handle, &size)) return -1;
   return size.QuadPart;
 }
 
-bool Win32Layer::read_file_at(FileHandle handle, std::int64_t offset, std::size_t length, std::string& out) {
+bool Win32HostSystem::read_file_at(FileHandle handle, std::int64_t offset, std::size_t length, std::string& out) {
   out.clear();
   File* f = files_.find(handle);
   LARGE_INTEGER at{};

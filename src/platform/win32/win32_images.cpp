@@ -3,7 +3,7 @@
 // DestroyIcon.
 #include "platform/win32/win32_images.h"
 
-#include "platform/win32/win32_layer.h"
+#include "platform/win32/win32_canvases.h"
 
 namespace tarn::platform::win32 {
 
@@ -43,7 +43,7 @@ int own_pixels(OLE_XSIZE_HIMETRIC himetric, int logical_axis) {
 }  // namespace
 
 // The stream owns the bytes and frees them with itself.
-ImageRef Win32Layer::add_picture(HGLOBAL bytes, DWORD size) {
+ImageRef Win32Canvases::add_picture(HGLOBAL bytes, DWORD size) {
   CoInitialize(nullptr);
   IStream* stream = nullptr;
   if (FAILED(CreateStreamOnHGlobal(bytes, TRUE, &stream))) {
@@ -58,7 +58,7 @@ ImageRef Win32Layer::add_picture(HGLOBAL bytes, DWORD size) {
   return images_.add(ImageKind::picture, Win32Image(picture));
 }
 
-ImageRef Win32Layer::load_image_file(const std::string& path, ImageKind kind) {
+ImageRef Win32Canvases::load_image_file(const std::string& path, ImageKind kind) {
   if (kind == ImageKind::icon) {
     HICON icon = static_cast<HICON>(LoadImageA(nullptr, path.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE));
     return icon ? images_.add(kind, Win32Image(icon)) : no_image;
@@ -68,7 +68,7 @@ ImageRef Win32Layer::load_image_file(const std::string& path, ImageKind kind) {
   return bytes ? add_picture(bytes, size) : no_image;
 }
 
-ImageRef Win32Layer::load_image_resource(const std::string& name, ImageKind kind) {
+ImageRef Win32Canvases::load_image_resource(const std::string& name, ImageKind kind) {
   HMODULE self = GetModuleHandleA(nullptr);
   if (kind == ImageKind::icon) {
     HICON icon = static_cast<HICON>(LoadImageA(self, name.c_str(), IMAGE_ICON, 0, 0, 0));
@@ -85,8 +85,8 @@ ImageRef Win32Layer::load_image_resource(const std::string& name, ImageKind kind
   return add_picture(bytes, size);
 }
 
-void Win32Layer::draw_image(WindowHandle window, ImageRef ref, ImageKind kind, int x, int y, int width, int height) {
-  Window* w = find(window);
+void Win32Canvases::draw_image(WindowHandle window, ImageRef ref, ImageKind kind, int x, int y, int width, int height) {
+  WindowRecord* w = shared_.find(window);
   Win32Image* image = images_.find(ref, kind);
   if (!w || !w->canvas || !image) return;
   Win32Canvas& canvas = *w->canvas;
@@ -110,6 +110,6 @@ void Win32Layer::draw_image(WindowHandle window, ImageRef ref, ImageKind kind, i
   canvas.image_drawn({x, y, x + width, y + height});
 }
 
-void Win32Layer::release_image(ImageRef ref, ImageKind kind) { images_.release(ref, kind); }
+void Win32Canvases::release_image(ImageRef ref, ImageKind kind) { images_.release(ref, kind); }
 
 }  // namespace tarn::platform::win32

@@ -1,36 +1,38 @@
 // Menus of the Win32 layer: user32 menus behind the layer's handles.
-#include "platform/win32/win32_layer.h"
+#include "platform/win32/win32_menus.h"
 
 namespace tarn::platform::win32 {
 
-MenuHandle Win32Layer::create_menu() {
-  HMENU menu = CreateMenu();
+Win32Menus::~Win32Menus() {
+  for (const auto& [handle, menu] : menus_) {
+    if (IsMenu(menu)) DestroyMenu(menu);
+  }
+}
+
+MenuHandle Win32Menus::add(HMENU menu) {
   if (!menu) return no_menu;
   menus_[next_menu_] = menu;
   return next_menu_++;
 }
 
-MenuHandle Win32Layer::create_popup_menu() {
-  HMENU menu = CreatePopupMenu();
-  if (!menu) return no_menu;
-  menus_[next_menu_] = menu;
-  return next_menu_++;
-}
+MenuHandle Win32Menus::create_menu() { return add(CreateMenu()); }
 
-HMENU Win32Layer::native_menu(MenuHandle menu) const {
+MenuHandle Win32Menus::create_popup_menu() { return add(CreatePopupMenu()); }
+
+HMENU Win32Menus::native_menu(MenuHandle menu) const {
   auto it = menus_.find(menu);
   return it == menus_.end() ? nullptr : it->second;
 }
 
-void Win32Layer::append_menu_item(MenuHandle menu, int id, const std::string& text) {
+void Win32Menus::append_menu_item(MenuHandle menu, int id, const std::string& text) {
   if (HMENU m = native_menu(menu)) AppendMenuA(m, MF_STRING, static_cast<UINT_PTR>(id), text.c_str());
 }
 
-void Win32Layer::append_submenu(MenuHandle menu, MenuHandle popup, const std::string& text) {
+void Win32Menus::append_submenu(MenuHandle menu, MenuHandle popup, const std::string& text) {
   insert_submenu(menu, -1, popup, text);
 }
 
-void Win32Layer::insert_submenu(MenuHandle menu, int position, MenuHandle popup, const std::string& text) {
+void Win32Menus::insert_submenu(MenuHandle menu, int position, MenuHandle popup, const std::string& text) {
   HMENU m = native_menu(menu);
   HMENU p = native_menu(popup);
   if (!m || !p || menu_holds(p, m)) return;
@@ -40,7 +42,7 @@ void Win32Layer::insert_submenu(MenuHandle menu, int position, MenuHandle popup,
 }
 
 // Whether inner is menu or a drop-down inserted into it at any depth.
-bool Win32Layer::menu_holds(HMENU menu, HMENU inner) {
+bool Win32Menus::menu_holds(HMENU menu, HMENU inner) {
   if (menu == inner) return true;
   const int count = GetMenuItemCount(menu);
   for (int i = 0; i < count; ++i) {
@@ -51,7 +53,7 @@ bool Win32Layer::menu_holds(HMENU menu, HMENU inner) {
 }
 
 // Takes keep out of menu's tree, so that destroying the tree spares it.
-void Win32Layer::detach_menu(HMENU menu, HMENU keep) {
+void Win32Menus::detach_menu(HMENU menu, HMENU keep) {
   for (int i = GetMenuItemCount(menu) - 1; i >= 0; --i) {
     HMENU sub = GetSubMenu(menu, i);
     if (sub == keep) {
@@ -62,9 +64,7 @@ void Win32Layer::detach_menu(HMENU menu, HMENU keep) {
   }
 }
 
-// The system destroys a menu with its drop-downs and may hand the same
-// values out again: the layer forgets the handles of the whole tree.
-void Win32Layer::forget_menu_tree(HMENU menu) {
+void Win32Menus::forget_menu_tree(HMENU menu) {
   const int count = GetMenuItemCount(menu);
   for (int i = 0; i < count; ++i) {
     if (HMENU sub = GetSubMenu(menu, i)) forget_menu_tree(sub);
@@ -74,8 +74,8 @@ void Win32Layer::forget_menu_tree(HMENU menu) {
 
 // GetMenu for the old bar, SetMenu with the new one, DestroyMenu of the old
 // one (sparing the new bar should it lie inside it), DrawMenuBar.
-void Win32Layer::set_menu(WindowHandle window, MenuHandle menu) {
-  const Window* w = find(window);
+void Win32Menus::set_menu(WindowHandle window, MenuHandle menu) {
+  const WindowRecord* w = shared_.find(window);
   if (!w || (menu != no_menu && !native_menu(menu))) return;
   HMENU old = GetMenu(w->hwnd);
   HMENU bar = native_menu(menu);

@@ -1,11 +1,10 @@
 // The line source of the Win32 layer: the lines of a rich-edit control.
-#include "platform/win32/win32_layer.h"
+#include "platform/win32/win32_source_editor.h"
 
 #include <richedit.h>
 
 #include <algorithm>
 
-#include "host/payload.h"
 #include "platform/source_lines.h"
 
 namespace tarn::platform::win32 {
@@ -16,8 +15,29 @@ constexpr LPARAM editor_text_limit = 1 << 20;  // the host cuts scripts itself
 
 }  // namespace
 
-void Win32Layer::attach_source_editor(WindowHandle window, int id) {
-  Win32Control* c = control_record(window, id);
+Win32SourceEditor::~Win32SourceEditor() {
+  if (own_editor_) DestroyWindow(own_editor_);
+}
+
+void Win32SourceEditor::control_notified(HWND from, int code) {
+  if (code == EN_CHANGE && attached_editor_ && from == attached_editor_) ++source_revision_;
+}
+
+void Win32SourceEditor::window_released(HWND window) {
+  if (attached_editor_ && GetParent(attached_editor_) == window) {
+    attached_editor_ = nullptr;
+    if (own_editor_) put_editor_text(own_editor_, "");
+  }
+}
+
+bool Win32SourceEditor::set_text_of(HWND control, const std::string& text) {
+  if (control != attached_editor_) return false;
+  put_editor_text(control, text);
+  return true;
+}
+
+void Win32SourceEditor::attach_source_editor(WindowHandle window, int id) {
+  Win32Control* c = shared_.control_record(window, id);
   if (!c || !c->as_rich_edit()) return;
   attached_editor_ = c->hwnd();
   SendMessageA(attached_editor_, EM_EXLIMITTEXT, 0, editor_text_limit);
@@ -27,7 +47,7 @@ void Win32Layer::attach_source_editor(WindowHandle window, int id) {
 
 // The attached SourceEditor, or before there is one a hidden rich-edit
 // control of the layer's own.
-HWND Win32Layer::editor() {
+HWND Win32SourceEditor::editor() {
   if (attached_editor_ && IsWindow(attached_editor_)) return attached_editor_;
   if (attached_editor_) ++source_revision_;  // the editor is gone, and its text with it
   attached_editor_ = nullptr;
@@ -40,15 +60,15 @@ HWND Win32Layer::editor() {
   return own_editor_;
 }
 
-void Win32Layer::put_editor_text(HWND editor, const std::string& text) {
+void Win32SourceEditor::put_editor_text(HWND editor, const std::string& text) {
   // The rich-edit control keeps CR LF as one break; a lone CR or LF would stay in the line.
-  SetWindowTextA(editor, host::with_crlf_line_ends(text).c_str());
+  SetWindowTextA(editor, with_crlf_line_ends(text).c_str());
   ++source_revision_;
 }
 
 // The text changes only through put_editor_text, a change notification of
 // the attached editor, or a change of editor; each moves the revision.
-void Win32Layer::refresh_line_cache() {
+void Win32SourceEditor::refresh_line_cache() {
   HWND e = editor();
   LineCache& c = line_cache_;
   if (c.revision == source_revision_ && c.editor == e) return;
@@ -60,14 +80,14 @@ void Win32Layer::refresh_line_cache() {
   c.read.assign(static_cast<std::size_t>(c.count), false);
 }
 
-int Win32Layer::source_line_count() {
+int Win32SourceEditor::source_line_count() {
   refresh_line_cache();
   return line_cache_.count;
 }
 
 // EM_GETLINE gives the line with whatever break the control keeps after it
 // (none for a line cut at the buffer's end).
-void Win32Layer::source_line(int index, std::string& out) {
+void Win32SourceEditor::source_line(int index, std::string& out) {
   out.clear();
   refresh_line_cache();
   LineCache& c = line_cache_;
@@ -86,8 +106,8 @@ void Win32Layer::source_line(int index, std::string& out) {
   out = c.lines[i];
 }
 
-void Win32Layer::set_source_text(const std::string& text) { put_editor_text(editor(), text); }
+void Win32SourceEditor::set_source_text(const std::string& text) { put_editor_text(editor(), text); }
 
-std::string Win32Layer::source_text() { return window_text(editor()); }
+std::string Win32SourceEditor::source_text() { return window_text(editor()); }
 
 }  // namespace tarn::platform::win32

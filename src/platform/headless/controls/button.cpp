@@ -1,5 +1,8 @@
 #include "platform/headless/controls/button.h"
 
+#include <algorithm>
+
+#include "platform/headless/controls/paint_pieces.h"
 #include "platform/win32_values.h"
 
 namespace tarn::platform::headless {
@@ -60,6 +63,43 @@ std::uint32_t ButtonControl::class_background() const { return system_colour::bu
 void ButtonControl::describe(ControlState& state) const {
   Control::describe(state);
   state.check = check_;
+}
+
+// Push buttons: the layer's own (owner-drawn) in the control's colours, the
+// system's in its button colours; check boxes and radio buttons on the
+// control's background with their box and caption beside it.
+void ButtonControl::paint(Bitmap& b) const {
+  const std::uint32_t type = style() & button_style::type_mask;
+  const bool flat = (style() & button_style::flat) != 0;
+  const Rect outer = paint::paint_box(rect());
+  if (type == button_style::owner_draw || type == button_style::push_button) {
+    const bool drawn = type == button_style::owner_draw;
+    b.fill(outer, drawn ? colours().background : system_colour::button_face);
+    if (flat) {
+      paint::frame(b, outer, drawn ? paint::colour::frame : paint::colour::black);
+    } else {
+      paint::raised_edge(b, outer);
+    }
+    if (style() & button_style::bitmap) return;
+    paint::text_line(b, paint::inset(outer, 2), text(), font(), drawn ? colours().text : system_colour::button_text,
+                     paint::Align::centre);
+    return;
+  }
+  const Rect r = paint_frame(b);
+  b.fill(r, colours().background);
+  if (is_check_box()) {
+    const Rect box{r.x, r.y + (r.height - 13) / 2, 13, 13};
+    b.fill(box, paint::colour::white);
+    if (flat) {
+      paint::frame(b, box, paint::colour::black);
+    } else {
+      paint::sunken_edge(b, box);
+    }
+    if (check_ != platform::check_state::unchecked) paint::check_mark(b, box, paint::colour::black);
+  } else if (is_radio_button()) {
+    paint::radio(b, {r.x, r.y + (r.height - 12) / 2, 12, 12}, check_ == platform::check_state::checked);
+  }
+  paint::text_line(b, {r.x + 17, r.y, std::max(r.width - 17, 0), r.height}, text(), font(), colours().text, paint::Align::left);
 }
 
 }  // namespace tarn::platform::headless

@@ -7,8 +7,7 @@ namespace tarn::platform::headless {
 
 class ButtonControl final : public Control, public platform::Button {
  public:
-  using Control::Control;
-  platform::Button* as_button() override { return this; }
+  explicit ButtonControl(const ControlSpec& spec) : Control(spec) { offer<platform::Button>(this); }
 
   int check_state() override { return check_; }
   // As BM_SETCHECK: a push button stays unchecked.

@@ -1,6 +1,8 @@
 #include "platform/headless/controls/combo_box.h"
 
-#include "platform/headless/controls/control_paint.h"
+#include <algorithm>
+
+#include "platform/headless/controls/paint_pieces.h"
 #include "platform/win32_values.h"
 
 namespace tarn::platform::headless {
@@ -51,6 +53,21 @@ void ComboBoxControl::describe(ControlState& state) const {
   state.height = field_height();
   state.items = items_;
   state.selected = selected_;
+}
+
+// The closed box: a sunken field with the drop-down arrow at its right.
+void ComboBoxControl::paint(Bitmap& b) const {
+  const int field = field_height();
+  const Rect box = paint::paint_box(rect());
+  const Rect outer{box.x, box.y, box.width, field};
+  paint::sunken_edge(b, outer);
+  const Rect inside = paint::inset(outer, 2);
+  b.fill(inside, colours().background);
+  const int arrow = std::min(paint::scroll_bar_size, inside.width);
+  paint::arrow_button(b, {inside.x + inside.width - arrow, inside.y, arrow, inside.height}, paint::Direction::down,
+                      system_colour::button_face);
+  paint::text_line(b, {inside.x + 2, inside.y, std::max(inside.width - arrow - 2, 0), inside.height}, text(), font(),
+                   colours().text, paint::Align::left);
 }
 
 }  // namespace tarn::platform::headless

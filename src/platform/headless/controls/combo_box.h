@@ -11,8 +11,7 @@ namespace tarn::platform::headless {
 
 class ComboBoxControl final : public Control, public platform::ComboBox {
  public:
-  using Control::Control;
-  platform::ComboBox* as_combo_box() override { return this; }
+  explicit ComboBoxControl(const ControlSpec& spec) : Control(spec) { offer<platform::ComboBox>(this); }
 
   int add_item(std::string_view text) override;
   const std::vector<std::string>& items() const { return items_; }

@@ -1,10 +1,13 @@
 #include "platform/headless/controls/control.h"
 
+#include <algorithm>
+
 #include "platform/headless/controls/button.h"
 #include "platform/headless/controls/combo_box.h"
 #include "platform/headless/controls/edit.h"
 #include "platform/headless/controls/list_box.h"
 #include "platform/headless/controls/list_view.h"
+#include "platform/headless/controls/paint_pieces.h"
 #include "platform/headless/controls/rich_edit.h"
 #include "platform/headless/controls/scroll_bar.h"
 #include "platform/headless/controls/static_box.h"
@@ -42,6 +45,28 @@ void Control::describe(ControlState& s) const {
   s.background = colours_.background;
   s.notify_tab = notify_.tab;
   s.notify_enter = notify_.enter;
+}
+
+// The scroll bars a style shows are painted at the range 0 to 100, as a
+// new window system bar is.
+Rect Control::paint_frame(Bitmap& b) const {
+  constexpr int bar = paint::scroll_bar_size;
+  Rect r = paint::paint_box(rect());
+  // ES_SUNKEN gives a rich edit no edge of its own, as Wine draws it.
+  if (shown_ex_style() & window_ex_style::client_edge) {
+    paint::sunken_edge(b, r);
+    r = paint::inset(r, 2);
+  } else if (shown_style() & window_style::border) {
+    paint::frame(b, r, paint::colour::frame);
+    r = paint::inset(r, 1);
+  }
+  const std::uint32_t s = shown_style();
+  const bool v = (s & window_style::vscroll) != 0 && r.width > bar;
+  const bool h = (s & window_style::hscroll) != 0 && r.height > bar;
+  if (v) paint::scroll_bar(b, {r.x + r.width - bar, r.y, bar, r.height - (h ? bar : 0)}, true, {0, 100, 0}, paint::colour::white);
+  if (h) paint::scroll_bar(b, {r.x, r.y + r.height - bar, r.width - (v ? bar : 0), bar}, false, {0, 100, 0}, paint::colour::white);
+  if (v && h) b.fill({r.x + r.width - bar, r.y + r.height - bar, bar, bar}, system_colour::button_face);
+  return {r.x, r.y, std::max(r.width - (v ? bar : 0), 0), std::max(r.height - (h ? bar : 0), 0)};
 }
 
 namespace {

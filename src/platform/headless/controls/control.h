@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/control_registry.h"
 #include "platform/controls.h"
 #include "platform/headless/bitmap.h"
 #include "platform/window_state.h"
@@ -70,14 +71,12 @@ class Control {
   // those its class adds.
   virtual void describe(ControlState& state) const;
 
-  // The interface object of the control's class; null for other classes.
-  virtual platform::Button* as_button() { return nullptr; }
-  virtual platform::Edit* as_edit() { return nullptr; }
-  virtual platform::RichEdit* as_rich_edit() { return nullptr; }
-  virtual platform::ListBox* as_list_box() { return nullptr; }
-  virtual platform::ComboBox* as_combo_box() { return nullptr; }
-  virtual platform::ScrollBar* as_scroll_bar() { return nullptr; }
-  virtual platform::ListView* as_list_view() { return nullptr; }
+  // The interface objects of the control's class; null for other classes.
+  const ClassObjects& class_objects() const { return objects_; }
+  template <class Interface>
+  Interface* as() const {
+    return objects_.get<Interface>();
+  }
 
   // The user clicks the control: it takes the focus; classes that answer a
   // click with a notification send it.
@@ -110,7 +109,19 @@ class Control {
   // Paints the control into its window's picture (client coordinates).
   virtual void paint(Bitmap& picture) const { picture.fill(rect(), face_colour()); }
 
+ protected:
+  // Paints the non-client parts the control's styles give it (a border, a
+  // client edge, the scroll bars it shows) and gives the client rectangle
+  // inside them.
+  Rect paint_frame(Bitmap& picture) const;
+  // A class names the interface objects it is, once, as it is made.
+  template <class Interface>
+  void offer(Interface* object) {
+    objects_.set(object);
+  }
+
  private:
+  ClassObjects objects_;
   ControlSpec spec_;
   std::optional<FontSpec> font_;
   ControlColours colours_;

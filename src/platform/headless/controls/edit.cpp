@@ -1,5 +1,8 @@
 #include "platform/headless/controls/edit.h"
 
+#include <algorithm>
+
+#include "platform/headless/controls/paint_pieces.h"
 #include "platform/win32_values.h"
 
 namespace tarn::platform::headless {
@@ -37,6 +40,14 @@ bool EditControl::type_text(ControlHost& host, std::string_view typed) {
     if (reports_changes() && !host.notify(own_id, notify_code::edit_change)) return true;
   }
   return true;
+}
+
+void EditControl::paint(Bitmap& b) const {
+  const Rect r = paint_frame(b);
+  b.fill(r, colours().background);
+  const Rect text_room{r.x + 1 + margins_.left, r.y + 1, std::max(r.width - 2 - margins_.left - margins_.right, 0),
+                       std::max(r.height - 1, 0)};
+  paint::text_lines(b, text_room, text(), font(), colours().text);
 }
 
 }  // namespace tarn::platform::headless

@@ -9,8 +9,7 @@ namespace tarn::platform::headless {
 
 class EditControl : public Control, public platform::Edit {
  public:
-  using Control::Control;
-  platform::Edit* as_edit() override { return this; }
+  explicit EditControl(const ControlSpec& spec) : Control(spec) { offer<platform::Edit>(this); }
 
   void set_margins(int left, int right) override { margins_ = {left, right}; }
   Margins margins() override { return margins_; }

@@ -1,6 +1,8 @@
 #include "platform/headless/controls/list_box.h"
 
-#include "platform/headless/controls/control_paint.h"
+#include <algorithm>
+
+#include "platform/headless/controls/paint_pieces.h"
 #include "platform/headless/controls/row_order.h"
 #include "platform/win32_values.h"
 
@@ -61,6 +63,20 @@ void ListBoxControl::describe(ControlState& state) const {
   Control::describe(state);
   state.items = items_;
   state.selected = selected_;
+}
+
+void ListBoxControl::paint(Bitmap& b) const {
+  const Rect r = paint_frame(b);
+  b.fill(r, colours().background);
+  const int h = row_height();
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const Rect row{r.x, r.y + static_cast<int>(i) * h, r.width, h};
+    if (row.y >= r.y + r.height) break;
+    const bool chosen = static_cast<int>(i) == selected_;
+    if (chosen) b.fill(row, paint::colour::highlight);
+    paint::text_line(b, {row.x + 2, row.y, std::max(row.width - 2, 0), row.height}, items_[i], font(),
+                     chosen ? paint::colour::white : colours().text, paint::Align::left);
+  }
 }
 
 }  // namespace tarn::platform::headless

@@ -11,8 +11,7 @@ namespace tarn::platform::headless {
 
 class ListBoxControl final : public Control, public platform::ListBox {
  public:
-  using Control::Control;
-  platform::ListBox* as_list_box() override { return this; }
+  explicit ListBoxControl(const ControlSpec& spec) : Control(spec) { offer<platform::ListBox>(this); }
 
   // The row a new text goes to: the end, or with LBS_SORT before the first
   // row that sorts after it (case-insensitively, as the class compares).

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/headless/controls/control_paint.h"
+#include "platform/headless/controls/paint_pieces.h"
 #include "platform/win32_values.h"
 
 namespace tarn::platform::headless {
@@ -130,6 +130,47 @@ void ListViewControl::describe(ControlState& state) const {
     state.rows.push_back(std::move(cells));
   }
   state.selected_rows = selected_;
+}
+
+// Report view: a header of column buttons, then the rows, cell by cell.
+void ListViewControl::paint(Bitmap& b) const {
+  const Rect r = paint_frame(b);
+  b.fill(r, paint::colour::white);
+  const int h = paint::text_painter().line_height(shown_font());
+  const int header = columns_.empty() ? 0 : h + 6;
+  const bool full_row = (extended_style_ & list_view_style::ex_full_row_select) != 0;
+  const bool grid = (extended_style_ & list_view_style::ex_grid_lines) != 0;
+  // Column edges are summed wide and cut to the picture's margin.
+  const auto edge = [&](long long v) { return static_cast<int>(std::min<long long>(v, r.x + 8192LL)); };
+  long long x = r.x;
+  for (const ColumnState& c : columns_) {
+    const Rect head{edge(x), r.y, edge(x + std::max(c.width, 0)) - edge(x), header};
+    b.fill(head, system_colour::button_face);
+    paint::raised_edge(b, head);
+    paint::text_line(b, {head.x + 6, head.y, std::max(head.width - 8, 0), head.height}, c.title, shown_font(),
+                     paint::colour::black, paint::Align::left);
+    x += std::max(c.width, 0);
+  }
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    const int y = r.y + header + static_cast<int>(i) * h;
+    if (y >= r.y + r.height) break;
+    const bool chosen = std::binary_search(selected_.begin(), selected_.end(), static_cast<int>(i));
+    long long column_x = r.x;
+    for (std::size_t k = 0; k < columns_.size(); ++k) {
+      const int cx = edge(column_x);
+      const int w = edge(column_x + std::max(columns_[k].width, 0)) - cx;
+      column_x += std::max(columns_[k].width, 0);
+      const bool lit = chosen && (full_row || k == 0);
+      if (lit) b.fill({cx, y, w, h}, paint::colour::highlight);
+      const std::string_view cell = k < rows_[i].size() ? std::string_view(rows_[i][k]) : std::string_view();
+      paint::text_line(b, {cx + 2, y, std::max(w - 4, 0), h}, cell, shown_font(), lit ? paint::colour::white : paint::colour::black,
+                       paint::Align::left);
+      if (grid) b.fill({cx + w - 1, y, 1, h}, paint::colour::light);
+    }
+  }
+  // Grid lines run across the whole list, below the rows too.
+  if (!grid || h <= 0) return;
+  for (int y = r.y + header + h - 1; y < r.y + r.height; y += h) b.fill({r.x, y, r.width, 1}, paint::colour::light);
 }
 
 }  // namespace tarn::platform::headless

@@ -12,8 +12,7 @@ namespace tarn::platform::headless {
 
 class ListViewControl final : public Control, public platform::ListView {
  public:
-  using Control::Control;
-  platform::ListView* as_list_view() override { return this; }
+  explicit ListViewControl(const ControlSpec& spec) : Control(spec) { offer<platform::ListView>(this); }
 
   void set_extended_style(std::uint32_t style) override { extended_style_ = style; }
   std::uint32_t extended_style() override { return extended_style_; }

@@ -8,8 +8,7 @@ namespace tarn::platform::headless {
 
 class RichEditControl final : public EditControl, public platform::RichEdit {
  public:
-  using EditControl::EditControl;
-  platform::RichEdit* as_rich_edit() override { return this; }
+  explicit RichEditControl(const ControlSpec& spec) : EditControl(spec) { offer<platform::RichEdit>(this); }
 
   void set_background(std::uint32_t colour) override { background_ = colour; }
   std::uint32_t background() override { return background_; }

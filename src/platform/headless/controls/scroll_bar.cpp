@@ -1,5 +1,6 @@
 #include "platform/headless/controls/scroll_bar.h"
 
+#include "platform/headless/controls/paint_pieces.h"
 #include "platform/win32_values.h"
 
 namespace tarn::platform::headless {
@@ -28,6 +29,10 @@ std::uint32_t ScrollBarControl::class_background() const { return scroll_bar_col
 void ScrollBarControl::describe(ControlState& state) const {
   Control::describe(state);
   state.scroll = scroll_;
+}
+
+void ScrollBarControl::paint(Bitmap& b) const {
+  paint::scroll_bar(b, paint::paint_box(rect()), vertical(), scroll_, colours().background);
 }
 
 }  // namespace tarn::platform::headless

@@ -9,8 +9,7 @@ namespace tarn::platform::headless {
 
 class ScrollBarControl final : public Control, public platform::ScrollBar {
  public:
-  using Control::Control;
-  platform::ScrollBar* as_scroll_bar() override { return this; }
+  explicit ScrollBarControl(const ControlSpec& spec) : Control(spec) { offer<platform::ScrollBar>(this); }
 
   // A range the wrong way round becomes the empty range 0 to 0; the position
   // is moved inside the range.

@@ -1,5 +1,8 @@
 #include "platform/headless/controls/static_box.h"
 
+#include <algorithm>
+
+#include "platform/headless/controls/paint_pieces.h"
 #include "platform/win32_values.h"
 
 namespace tarn::platform::headless {
@@ -21,5 +24,13 @@ void StaticControl::double_click(ControlHost& host, std::optional<int>) {
 bool StaticControl::lets_mouse_through() const { return !(style() & static_style::notify); }
 
 std::uint32_t StaticControl::face_colour() const { return system_colour::button_face; }
+
+// A text at the top left (a picture box shows its background only).
+void StaticControl::paint(Bitmap& b) const {
+  const Rect r = paint_frame(b);
+  b.fill(r, colours().background);
+  if ((style() & 0x1F) == static_style::bitmap) return;
+  paint::text_lines(b, r, text(), font(), colours().text);
+}
 
 }  // namespace tarn::platform::headless

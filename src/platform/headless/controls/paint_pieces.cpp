@@ -1,6 +1,7 @@
-#include "platform/headless/controls/control_paint.h"
+#include "platform/headless/controls/paint_pieces.h"
 
 #include "platform/headless/text_render.h"
+#include "platform/win32_values.h"
 
 #include <algorithm>
 #include <cmath>
@@ -160,6 +161,29 @@ void text_lines(Bitmap& b, const Rect& r, std::string_view text, const std::opti
     const std::string_view line = line_at(text, from);
     p.draw(b, r, r.x, y, line, f, c);
   }
+}
+
+// A scroll bar: arrows at both ends, the track between, and the thumb where
+// the position lies in the range (none for an empty range).
+void scroll_bar(Bitmap& b, const Rect& r, bool vertical, const ScrollState& s, std::uint32_t track) {
+  b.fill(r, track);
+  const int length = vertical ? r.height : r.width;
+  const int thick = vertical ? r.width : r.height;
+  const int arrow = std::min(thick, length / 2);
+  const Rect first = vertical ? Rect{r.x, r.y, r.width, arrow} : Rect{r.x, r.y, arrow, r.height};
+  const Rect last = vertical ? Rect{r.x, r.y + r.height - arrow, r.width, arrow}
+                             : Rect{r.x + r.width - arrow, r.y, arrow, r.height};
+  arrow_button(b, first, vertical ? Direction::up : Direction::left, system_colour::button_face);
+  arrow_button(b, last, vertical ? Direction::down : Direction::right, system_colour::button_face);
+  const int room = length - 2 * arrow - thick;
+  if (room < 0) return;
+  // An empty range shows its thumb at the start, as the window system draws it.
+  const long long span = static_cast<long long>(s.max) - s.min;
+  const long long offset = span <= 0 ? 0 : static_cast<long long>(room) * (static_cast<long long>(s.position) - s.min) / span;
+  const int at = arrow + static_cast<int>(offset);
+  const Rect thumb = vertical ? Rect{r.x, r.y + at, r.width, thick} : Rect{r.x + at, r.y, thick, r.height};
+  b.fill(thumb, system_colour::button_face);
+  raised_edge(b, thumb);
 }
 
 }  // namespace tarn::platform::headless::paint

@@ -1,10 +1,19 @@
-#include "platform/win32/win32_control_records.h"
+#include "platform/win32/controls/control.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 #include <string>
 
+#include "platform/win32/controls/button.h"
+#include "platform/win32/controls/combo_box.h"
+#include "platform/win32/controls/edit.h"
+#include "platform/win32/controls/list_box.h"
+#include "platform/win32/controls/list_view.h"
+#include "platform/win32/controls/rich_edit.h"
+#include "platform/win32/controls/scroll_bar.h"
+#include "platform/win32/controls/static_box.h"
+#include "platform/win32/win32_canvas.h"
 #include "platform/win32_values.h"
 
 namespace tarn::platform::win32 {
@@ -48,14 +57,65 @@ LRESULT CALLBACK watching_procedure(HWND hwnd, UINT message, WPARAM wparam, LPAR
   return own ? CallWindowProcA(own, hwnd, message, wparam, lparam) : DefWindowProcA(hwnd, message, wparam, lparam);
 }
 
+std::unique_ptr<Win32Control> make_record(HWND hwnd, ControlClass kind) {
+  switch (kind) {
+    case ControlClass::button: return std::make_unique<Win32Button>(hwnd, kind);
+    case ControlClass::edit: return std::make_unique<Win32Edit>(hwnd, kind);
+    case ControlClass::rich_edit: return std::make_unique<Win32RichEdit>(hwnd, kind);
+    case ControlClass::static_box: return std::make_unique<Win32StaticBox>(hwnd, kind);
+    case ControlClass::list_box: return std::make_unique<Win32ListBox>(hwnd, kind);
+    case ControlClass::combo_box: return std::make_unique<Win32ComboBox>(hwnd, kind);
+    case ControlClass::scroll_bar: return std::make_unique<Win32ScrollBar>(hwnd, kind);
+    case ControlClass::list_view: return std::make_unique<Win32ListView>(hwnd, kind);
+  }
+  return std::make_unique<Win32Control>(hwnd, kind);
+}
+
 }  // namespace
 
-HWND create_child_control(HWND parent, const ControlSpec& spec) {
+Win32Control::~Win32Control() {
+  if (font_) DeleteObject(font_);
+  if (brush_) DeleteObject(brush_);
+}
+
+void Win32Control::set_colours(const ControlColours& colours) {
+  HBRUSH b = CreateSolidBrush(colours.background);
+  if (!b) return;
+  if (brush_) DeleteObject(brush_);
+  brush_ = b;
+  colours_ = colours;
+  InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void Win32Control::set_notify(NotifyFlags flags) {
+  notify_ = flags;
+  watch_typed_keys(hwnd_, flags);
+}
+
+void Win32Control::set_font(const FontSpec& spec) {
+  HFONT f = make_control_font(spec);
+  if (!f) return;
+  SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(f), TRUE);
+  if (font_) DeleteObject(font_);
+  font_ = f;
+}
+
+std::optional<FontSpec> Win32Control::font() const {
+  if (!font_) return std::nullopt;
+  return spec_of_font(reinterpret_cast<HFONT>(SendMessageA(hwnd_, WM_GETFONT, 0, 0)));
+}
+
+std::unique_ptr<Win32Control> create_control_window(HWND parent, const ControlSpec& spec) {
   if (spec.kind == ControlClass::rich_edit) load_rich_edit_class();
   if (spec.kind == ControlClass::list_view) init_common_controls();
-  return CreateWindowExA(spec.ex_style, class_name_of(spec.kind), spec.text.c_str(), WS_CHILD | WS_VISIBLE | spec.style,
-                         spec.rect.x, spec.rect.y, std::max(spec.rect.width, 0), std::max(spec.rect.height, 0), parent,
-                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), GetModuleHandleA(nullptr), nullptr);
+  HWND child =
+      CreateWindowExA(spec.ex_style, class_name_of(spec.kind), spec.text.c_str(), WS_CHILD | WS_VISIBLE | spec.style,
+                      spec.rect.x, spec.rect.y, std::max(spec.rect.width, 0), std::max(spec.rect.height, 0), parent,
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), GetModuleHandleA(nullptr), nullptr);
+  if (!child) return nullptr;
+  auto record = make_record(child, spec.kind);
+  record->set_colours(class_colours(spec.kind));
+  return record;
 }
 
 HFONT make_control_font(const FontSpec& spec) {

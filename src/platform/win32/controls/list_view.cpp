@@ -1,14 +1,8 @@
-#include "platform/win32/win32_list_controls.h"
+#include "platform/win32/controls/list_view.h"
 
 #include <commctrl.h>
 
-#include <algorithm>
-
 namespace tarn::platform::win32 {
-
-const ItemMessages list_box_messages{LB_ADDSTRING, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT, LB_GETCURSEL, LB_SETCURSEL};
-const ItemMessages combo_box_messages{CB_ADDSTRING, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT, CB_GETCURSEL,
-                                      CB_SETCURSEL};
 
 namespace {
 
@@ -21,61 +15,12 @@ LPARAM address(T* p) {
 
 }  // namespace
 
-template <class Interface>
-int Win32ItemList<Interface>::add_item(std::string_view text) {
-  const std::string z(text);
-  return static_cast<int>(send(hwnd(), m_.add, 0, address(z.c_str())));
+void Win32ListView::set_extended_style(std::uint32_t style) {
+  send(hwnd(), LVM_SETEXTENDEDLISTVIEWSTYLE, 0, static_cast<LPARAM>(style));
 }
 
-template <class Interface>
-int Win32ItemList<Interface>::item_count() {
-  return static_cast<int>(send(hwnd(), m_.count));
-}
-
-// The length first, so that the buffer holds the whole text; an error
-// (LB_ERR for an index outside the list) or 0 gives empty text.
-template <class Interface>
-std::string Win32ItemList<Interface>::item_text(int index) {
-  const LRESULT length = send(hwnd(), m_.text_length, static_cast<WPARAM>(index));
-  if (length <= 0) return {};
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  const LRESULT got = send(hwnd(), m_.text, static_cast<WPARAM>(index), address(text.data()));
-  text.resize(got > 0 ? std::min(static_cast<std::size_t>(got), text.size() - 1) : 0);
-  return text;
-}
-
-template <class Interface>
-int Win32ItemList<Interface>::selected() {
-  return static_cast<int>(send(hwnd(), m_.get_selection));
-}
-
-template <class Interface>
-void Win32ItemList<Interface>::select(int index) {
-  send(hwnd(), m_.set_selection, static_cast<WPARAM>(index));
-}
-
-template class Win32ItemList<platform::ListBox>;
-template class Win32ItemList<platform::ComboBox>;
-
-void Win32Bar::set_range(int min, int max) { SetScrollRange(hwnd_, bar_, min, max, TRUE); }
-
-ScrollBar::Range Win32Bar::range() {
-  int min = 0;
-  int max = 0;
-  GetScrollRange(hwnd_, bar_, &min, &max);
-  return {min, max};
-}
-
-void Win32Bar::set_position(int position) { SetScrollPos(hwnd_, bar_, position, TRUE); }
-
-int Win32Bar::position() { return GetScrollPos(hwnd_, bar_); }
-
-int Win32Bar::track_position() {
-  SCROLLINFO info{};
-  info.cbSize = sizeof(info);
-  info.fMask = SIF_TRACKPOS;
-  if (!GetScrollInfo(hwnd_, bar_, &info)) return 0;
-  return info.nTrackPos;
+std::uint32_t Win32ListView::extended_style() {
+  return static_cast<std::uint32_t>(send(hwnd(), LVM_GETEXTENDEDLISTVIEWSTYLE));
 }
 
 int Win32ListView::string_width(std::string_view text) {
@@ -161,18 +106,6 @@ void Win32ListView::select_rows(const std::vector<int>& rows) {
     item.state = LVIS_SELECTED;
     send(hwnd(), LVM_SETITEMSTATE, static_cast<WPARAM>(r), address(&item));
   }
-}
-
-int edit_line_count(HWND edit) { return static_cast<int>(send(edit, EM_GETLINECOUNT)); }
-
-// EM_GETLINE takes the room of the buffer in its first word and writes no
-// terminating zero.
-std::string edit_line(HWND edit, int index, int max_length) {
-  std::string buffer(static_cast<std::size_t>(std::max(max_length, 2)) + 1, '\0');
-  *reinterpret_cast<WORD*>(buffer.data()) = static_cast<WORD>(max_length);
-  const LRESULT got = send(edit, EM_GETLINE, static_cast<WPARAM>(index), address(buffer.data()));
-  buffer.resize(got > 0 ? std::min(static_cast<std::size_t>(got), static_cast<std::size_t>(max_length)) : 0);
-  return buffer;
 }
 
 }  // namespace tarn::platform::win32

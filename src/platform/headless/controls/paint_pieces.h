@@ -9,6 +9,7 @@
 
 #include "platform/headless/bitmap.h"
 #include "platform/layer_types.h"
+#include "platform/window_state.h"
 
 namespace tarn::platform::headless::paint {
 
@@ -44,6 +45,9 @@ enum class Direction { up, down, left, right };
 void arrow(Bitmap& b, const Rect& box, Direction d, std::uint32_t c);
 // A face with a raised edge and an arrow on it, as scroll bars and combo boxes show.
 void arrow_button(Bitmap& b, const Rect& box, Direction d, std::uint32_t face);
+// A scroll bar: arrows at both ends, the track in its colour between, and
+// the thumb where the position lies in the range.
+void scroll_bar(Bitmap& b, const Rect& r, bool vertical, const ScrollState& s, std::uint32_t track);
 // The tick of a checked box of 13 pixels.
 void check_mark(Bitmap& b, const Rect& box, std::uint32_t c);
 // A round radio button of 12 pixels, with its dot when checked.

@@ -1,4 +1,4 @@
-#include "platform/win32/win32_drawn_button.h"
+#include "platform/win32/controls/button.h"
 
 #include <string>
 
@@ -26,14 +26,19 @@ void frame(HDC dc, RECT r, bool flat, bool pressed) {
 
 }  // namespace
 
-void paint_drawn_button(const DRAWITEMSTRUCT& item, COLORREF text, COLORREF background) {
+int Win32Button::check_state() { return static_cast<int>(SendMessageA(hwnd(), BM_GETCHECK, 0, 0)); }
+
+void Win32Button::set_check_state(int state) { SendMessageA(hwnd(), BM_SETCHECK, static_cast<WPARAM>(state), 0); }
+
+bool Win32Button::draw_item(const DRAWITEMSTRUCT& item) const {
+  if (item.CtlType != ODT_BUTTON) return false;
   HDC dc = item.hDC;
   RECT r = item.rcItem;
   const bool pressed = (item.itemState & ODS_SELECTED) != 0;
   const bool disabled = (item.itemState & ODS_DISABLED) != 0;
   const bool flat = (GetWindowLongA(item.hwndItem, GWL_STYLE) & BS_FLAT) != 0;
 
-  HBRUSH face = CreateSolidBrush(background);
+  HBRUSH face = CreateSolidBrush(colours().background);
   FillRect(dc, &r, face);
   DeleteObject(face);
   frame(dc, r, flat, pressed);
@@ -44,12 +49,13 @@ void paint_drawn_button(const DRAWITEMSTRUCT& item, COLORREF text, COLORREF back
     old_font = SelectObject(dc, font);
   }
   const int old_mode = SetBkMode(dc, TRANSPARENT);
-  const COLORREF old_colour = SetTextColor(dc, disabled ? GetSysColor(COLOR_GRAYTEXT) : text);
+  const COLORREF old_colour = SetTextColor(dc, disabled ? GetSysColor(COLOR_GRAYTEXT) : colours().text);
   const std::string caption = caption_of(item.hwndItem);
   DrawTextA(dc, caption.c_str(), static_cast<int>(caption.size()), &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   SetTextColor(dc, old_colour);
   SetBkMode(dc, old_mode);
   if (old_font) SelectObject(dc, old_font);
+  return true;
 }
 
 }  // namespace tarn::platform::win32

@@ -1,0 +1,31 @@
+// The canvases of the headless layer: each open window's own
+// (headless_canvas.h), and the images drawn into them (headless_images.cpp).
+#pragma once
+
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/headless/headless_shared.h"
+#include "platform/headless/images/image_decode.h"
+#include "platform/image_table.h"
+
+namespace tarn::platform::headless {
+
+constexpr int icon_size = 32;  // the system's icon size, at which icons are drawn
+
+class HeadlessCanvases final : public Canvases {
+ public:
+  explicit HeadlessCanvases(HeadlessShared& shared) : shared_(shared) {}
+
+  Canvas* canvas(WindowHandle window) override;
+  ImageRef load_image_file(const std::string& path, ImageKind kind) override;
+  ImageRef load_image_resource(const std::string& name, ImageKind kind) override;
+  void draw_image(WindowHandle window, ImageRef image, ImageKind kind, int x, int y, int width, int height) override;
+  void release_image(ImageRef image, ImageKind kind) override;
+
+ private:
+  HeadlessShared& shared_;
+  ImageTable<DecodedImage> images_;
+};
+
+}  // namespace tarn::platform::headless

@@ -1,0 +1,94 @@
+#include "platform/headless/headless_shared.h"
+
+namespace tarn::platform::headless {
+
+// The frame of the window's style, as the classic look draws it: a sizing
+// border, else the fixed frame that comes with a caption, else a thin border.
+int HeadlessWindow::frame() const {
+  const std::uint32_t s = style();
+  if (s & window_style::sizing_border) return sizing_frame_width;
+  if (s & window_style::dialog_frame) return frame_width;
+  if (s & window_style::border) return border_width;
+  return 0;
+}
+
+int HeadlessWindow::client_width() const {
+  const int w = spec.width - 2 * frame();
+  return w < 0 ? 0 : (w > screen_width ? screen_width : w);
+}
+
+int HeadlessWindow::client_height() const {
+  const bool captioned = (style() & window_style::caption) == window_style::caption;
+  const int h = spec.height - 2 * frame() - (captioned ? caption_height : 0) - (menu != no_menu ? menu_bar_height : 0);
+  return h < 0 ? 0 : (h > screen_height ? screen_height : h);
+}
+
+// The controls are painted in creation order, as the window system paints
+// children above their parent.
+Bitmap HeadlessWindow::picture() const {
+  Bitmap p = canvas.bitmap().part(client_width(), client_height());
+  for (const auto& c : controls) {
+    if (c->visible()) c->paint(p);
+  }
+  return p;
+}
+
+HeadlessWindow* HeadlessShared::find(WindowHandle window) {
+  auto it = windows.find(window);
+  return it == windows.end() ? nullptr : &it->second;
+}
+
+const HeadlessWindow* HeadlessShared::find(WindowHandle window) const {
+  auto it = windows.find(window);
+  return it == windows.end() ? nullptr : &it->second;
+}
+
+Control* HeadlessShared::control(WindowHandle window, int id) {
+  const HeadlessWindow* w = find(window);
+  return w ? w->control(id) : nullptr;
+}
+
+WindowHandle HeadlessShared::target() const {
+  for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+    const WindowSpec& s = it->second.spec;
+    if (!(s.flags & window_flag::hidden) && s.parent == no_window) return it->first;
+  }
+  return no_window;
+}
+
+void HeadlessShared::deliver(WindowHandle window, const Event& event) {
+  HeadlessWindow* w = find(window);
+  if (!w || !w->handler) return;
+  // The handler may close the window; keep the routine alive for the call.
+  Handler handler = w->handler;
+  handler(window, event);
+}
+
+void HeadlessShared::deliver_size(WindowHandle window) {
+  const HeadlessWindow* w = find(window);
+  if (!w) return;
+  Event size;
+  size.kind = event_kind::size_change;
+  size.x = w->client_width();
+  size.y = w->client_height();
+  deliver(window, size);
+}
+
+void HeadlessShared::resize(WindowHandle window, const Rect& outer) {
+  HeadlessWindow* w = find(window);
+  if (!w) return;
+  const Rect r = window_geometry(outer);
+  w->spec.x = r.x;
+  w->spec.y = r.y;
+  w->spec.width = r.width;
+  w->spec.height = r.height;
+  deliver_size(window);
+}
+
+void HeadlessShared::set_focus(WindowHandle window, int control_id) {
+  if (!find(window) || (control_id != 0 && !control(window, control_id))) return;
+  focus_window = window;
+  focus_control = control_id;
+}
+
+}  // namespace tarn::platform::headless

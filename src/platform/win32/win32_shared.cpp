@@ -1,0 +1,42 @@
+#include "platform/win32/win32_shared.h"
+
+#include <algorithm>
+
+namespace tarn::platform::win32 {
+
+WindowRecord* Win32Shared::find(WindowHandle window) const {
+  auto it = windows.find(window);
+  return it == windows.end() ? nullptr : it->second.get();
+}
+
+HWND Win32Shared::control(WindowHandle window, int id) const {
+  const WindowRecord* w = find(window);
+  if (!w || !w->hwnd) return nullptr;
+  return id == 0 ? w->hwnd : GetDlgItem(w->hwnd, id);
+}
+
+Win32Control* Win32Shared::control_record(WindowHandle window, int id) const {
+  const WindowRecord* w = find(window);
+  if (!w) return nullptr;
+  auto it = w->controls.find(id);
+  if (it == w->controls.end() || !IsWindow(it->second->hwnd())) return nullptr;
+  return it->second.get();
+}
+
+HWND Win32Shared::native_window(WindowHandle window) const {
+  const WindowRecord* w = find(window);
+  return w ? w->hwnd : nullptr;
+}
+
+Rect rect_of(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
+
+std::string window_text(HWND hwnd) {
+  const int n = GetWindowTextLengthA(hwnd);
+  if (n <= 0) return {};
+  std::string text(static_cast<std::size_t>(n) + 1, '\0');
+  const int got = GetWindowTextA(hwnd, text.data(), n + 1);
+  text.resize(static_cast<std::size_t>(std::max(got, 0)));
+  return text;
+}
+
+}  // namespace tarn::platform::win32
