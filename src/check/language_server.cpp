@@ -410,6 +410,9 @@ json LanguageServer::completion(Document& d, int line, int column) {
   switch (kind) {
     case ArgKind::literal: add(token->name, item_keyword); break;
     case ArgKind::style:
+    case ArgKind::imagekind:
+    case ArgKind::openmode:
+    case ArgKind::fontflag:
       for (std::string_view s : style_words(row->keyword, row->keyword == "WCONTROL" ? l.word(start + 1) : std::string_view()))
         add(s, item_constant);
       break;

@@ -432,7 +432,10 @@ class LineChecker {
       case ArgKind::text: return text_argument(i, l, k, row);
       case ArgKind::expr: return expression(i, l.rest_from(k), col, l.cleaned);
       case ArgKind::label: return label_use(i, l, k);
-      case ArgKind::style: return style_word(i, l, k, row, first);
+      case ArgKind::style:
+      case ArgKind::imagekind:
+      case ArgKind::openmode:
+      case ArgKind::fontflag: return style_word(i, l, k, row, first);
       case ArgKind::kind: return kind_word(i, l, k);
       case ArgKind::key: {
         const std::vector<std::string_view> keys = key_words();

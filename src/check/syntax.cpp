@@ -17,6 +17,7 @@ constexpr KindName kind_names[] = {
     {"var", ArgKind::var},       {"newvar", ArgKind::newvar},       {"label", ArgKind::label},
     {"text", ArgKind::text},     {"expr", ArgKind::expr},           {"condition", ArgKind::condition},
     {"style", ArgKind::style},   {"kind", ArgKind::kind},           {"key", ArgKind::key},
+    {"imagekind", ArgKind::imagekind}, {"openmode", ArgKind::openmode}, {"fontflag", ArgKind::fontflag},
     {"word", ArgKind::word},
 };
 

@@ -25,6 +25,9 @@ enum class ArgKind {
   expr,  // the rest of the line
   condition,  // the rest of the line
   style,
+  imagekind,  // the fixed words of one statement's own, like style
+  openmode,
+  fontflag,
   kind,
   key,
   word,
