@@ -7,7 +7,10 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "check/analysis.h"
+#include "check/word_sets.h"
 #include "tarn_process.h"
 
 namespace fs = std::filesystem;
@@ -172,6 +175,25 @@ TEST(CheckCommand, StatusAndFormats) {
   EXPECT_EQ(tarn::test::run_tarn("check --format xml " + good).status, 2);
   EXPECT_EQ(tarn::test::run_tarn("check '" + (dir / "missing.rvo").string() + "'").status, 2);
   fs::remove_all(dir);
+}
+
+// The editor's grammar names every statement and binding keyword the
+// registry has, so that a keyword added to a table is highlighted too.
+TEST(EditorGrammar, NamesEveryKeyword) {
+  std::ifstream in(fs::path(TARN_SOURCE_DIR) / "editors" / "vscode" / "syntaxes" / "tarn.tmLanguage.json");
+  const nlohmann::json grammar = nlohmann::json::parse(in);
+  const std::string statements = grammar["repository"]["statement"]["begin"];
+  const std::string bindings = grammar["repository"]["binding"]["match"];
+  // The keywords have no character a pattern would escape.
+  const auto named = [](const std::string& pattern, const std::string& word) {
+    return pattern.find("|" + word + "|") != std::string::npos || pattern.find("(" + word + "|") != std::string::npos ||
+           pattern.find("|" + word + ")") != std::string::npos;
+  };
+  for (const tarn::engine::StatementRow& row : tarn::engine::statement_rows()) {
+    if (row.keyword == "'") continue;  // a comment, highlighted as one
+    EXPECT_TRUE(named(statements, std::string(row.keyword))) << row.keyword;
+  }
+  for (std::string_view b : tarn::check::binding_keywords()) EXPECT_TRUE(named(bindings, std::string(b))) << b;
 }
 
 }  // namespace
