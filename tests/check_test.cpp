@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "check/analysis.h"
 #include "check/word_sets.h"
+#include "engine/line_source.h"
 #include "tarn_process.h"
 
 namespace fs = std::filesystem;
@@ -194,6 +196,38 @@ TEST(EditorGrammar, NamesEveryKeyword) {
     EXPECT_TRUE(named(statements, std::string(row.keyword))) << row.keyword;
   }
   for (std::string_view b : tarn::check::binding_keywords()) EXPECT_TRUE(named(bindings, std::string(b))) << b;
+}
+
+// The guide's table of codes: a row for every code, with its severity, and
+// each example gets its code.
+TEST(CheckCodes, TheGuideShowsEachWithAnExample) {
+  std::ifstream in(fs::path(TARN_SOURCE_DIR) / "docs" / "guide.md");
+  std::map<std::string, std::pair<std::string, std::string>> rows;  // code: severity, example cell
+  for (std::string line; std::getline(in, line);) {
+    if (!line.starts_with("| T")) continue;
+    std::vector<std::string> cells;
+    std::stringstream cut(line.substr(1));
+    for (std::string c; std::getline(cut, c, '|');) cells.push_back(std::string(tarn::engine::trim_blanks(c)));
+    if (cells.size() >= 4) rows[cells[0]] = {cells[1], cells[3]};
+  }
+  for (const tarn::check::CodeRow& code : tarn::check::code_rows()) {
+    const auto row = rows.find(std::string(code.code));
+    ASSERT_NE(row, rows.end()) << code.code << " has no row in the guide";
+    EXPECT_EQ(row->second.first, tarn::check::severity_name(code.severity)) << code.code;
+    // `line` ⏎ `line` ...: the script of the example.
+    const std::string& cell = row->second.second;
+    std::string script;
+    for (std::size_t open = cell.find('`'); open != std::string::npos; open = cell.find('`', open)) {
+      const std::size_t close = cell.find('`', open + 1);
+      if (close == std::string::npos) break;
+      script += cell.substr(open + 1, close - open - 1) + "\n";
+      open = close + 1;
+    }
+    if (script.empty()) continue;  // told in words: a line or a script too long to show
+    const tarn::check::Analysis a = analyse(script);
+    EXPECT_TRUE(std::any_of(a.findings.begin(), a.findings.end(), [&](const Finding& f) { return f.code == code.code; }))
+        << code.code << " is not found in its example:\n" << script;
+  }
 }
 
 }  // namespace

@@ -419,6 +419,14 @@ class LineChecker {
       }
       return;
     }
+    if (!takes_rest(t.kind) && w.find('\t') != std::string_view::npos) {
+      std::string shown(w);
+      std::replace(shown.begin(), shown.end(), '\t', ' ');
+      r_.report("T106", i, col, len(w),
+                "a tab does not separate words: '" + shown + "' (with a tab) is one word to " + std::string(row.keyword) +
+                    "; write a blank");
+      return;
+    }
     if (const std::optional<Want> want = want_of(t.kind)) {
       if (t.kind == ArgKind::number) return number_word(i, l, k, *want, row.keyword);
       if (!w.empty() && !is_name_start(w.front())) {
