@@ -126,6 +126,15 @@ TEST(LanguageServer, AnswersASession) {
   EXPECT_EQ(after["params"]["diagnostics"][0]["code"], "T101");
   EXPECT_EQ(after["params"]["diagnostics"][0]["range"]["start"]["line"], 14);
 
+  // A client that sends ranges all the same: the typo mended in place.
+  const json mended = Session::one(s.server.handle(
+      {{"jsonrpc", "2.0"},
+       {"method", "textDocument/didChange"},
+       {"params", {{"textDocument", {{"uri", uri}, {"version", 3}}},
+                   {"contentChanges", {{{"range", {{"start", {{"line", 14}, {"character", 3}}}, {"end", {{"line", 14}, {"character", 3}}}}},
+                                        {"text", "S"}}}}}}}));
+  EXPECT_EQ(mended["params"]["diagnostics"].size(), 0u) << mended.dump();
+
   EXPECT_TRUE(Session::one(s.server.handle({{"jsonrpc", "2.0"}, {"id", 200}, {"method", "shutdown"}})).contains("result"));
   s.server.handle({{"jsonrpc", "2.0"}, {"method", "exit"}});
   EXPECT_TRUE(s.server.exited());

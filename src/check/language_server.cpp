@@ -173,6 +173,26 @@ std::vector<json> LanguageServer::handle(const json& message) {
   return out;
 }
 
+// A position of the client in a text: its line, and its units in that line.
+std::size_t LanguageServer::offset_of(const std::string& text, const json& position) const {
+  const int line = position.at("line");
+  const int character = position.at("character");
+  std::size_t at = 0;
+  for (int l = 0; l < line && at < text.size(); ++l) {
+    const std::size_t end = text.find_first_of("\r\n", at);
+    if (end == std::string::npos) return text.size();
+    at = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+  }
+  int units = 0;
+  while (at < text.size() && units < character && text[at] != '\r' && text[at] != '\n') {
+    const auto c = static_cast<unsigned char>(text[at]);
+    const std::size_t n = c < 0x80 ? 1 : c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    units += utf8_ ? static_cast<int>(n) : n == 4 ? 2 : 1;
+    at = std::min(text.size(), at + n);
+  }
+  return at;
+}
+
 LanguageServer::Document* LanguageServer::document(const json& params) {
   const std::string uri = params.at("textDocument").at("uri");
   auto it = documents_.find(uri);
@@ -202,9 +222,17 @@ void LanguageServer::notification(const std::string& method, const json& params,
     auto it = documents_.find(uri);
     if (it == documents_.end()) return;
     Document& d = it->second;
+    // The server asks for whole texts; a client that sends ranges anyway
+    // has them applied, in order.
     for (const json& change : params.at("contentChanges")) {
-      // Full text only: the server asks for it in its capabilities.
-      if (change.contains("text") && !change.contains("range")) d.text = change["text"];
+      const std::string text = change.at("text");
+      if (!change.contains("range")) {
+        d.text = text;
+        continue;
+      }
+      const std::size_t from = offset_of(d.text, change["range"].at("start"));
+      const std::size_t to = std::max(from, offset_of(d.text, change["range"].at("end")));
+      d.text.replace(from, to - from, text);
     }
     d.version = params["textDocument"].value("version", d.version);
     d.analysis.reset();

@@ -53,6 +53,7 @@ class LanguageServer {
   int to_bytes(const Analysis& a, int line, int character) const;
   int to_client(const Analysis& a, int line, int byte_column) const;
   nlohmann::json range(const Analysis& a, int line, int column, int length) const;
+  std::size_t offset_of(const std::string& text, const nlohmann::json& position) const;
 
   std::map<std::string, Document> documents_;
   bool initialized_ = false;
