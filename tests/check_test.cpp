@@ -96,6 +96,8 @@ const Mistake mistakes[] = {
     {"invalid_if_operator", "DEFNUM n\nIF n => 1 THEN STOP\n", "T108", 2, "'=>'"},
     {"statement_after_then_is_checked", "DEFNUM n\nIF n = 1 THEN MESAGEBOX \"a\" & \"b\"\n", "T101", 2, "MESSAGEBOX"},
     {"convert_with_a_small_function", "DEFNUM n\nDEFSTR s$\nCONVERT n = val(s$)\n", "T102", 3, "VAL"},
+    {"literal_only_word_given_a_name", in_window("DEFNUM d\nSETDECIMALS d\n"), "T803", 3, "counts 0"},
+    {"print_of_an_undeclared_variable", in_window("PRINT 10 10 total\n"), "T401", 2, "'total'"},
     {"unpaired_parentheses", "DEFNUM n\nn = (1 + 2\n", "T806", 2},
 };
 

@@ -32,6 +32,23 @@ int len(std::string_view s) { return static_cast<int>(s.size()); }
 
 enum class Want { number, numvar, intvar, strvar, lstrvar, filevar, any };
 
+// Words the statement reads as a literal only, where a variable's name
+// silently counts 0: the notation's number cannot say so.
+struct LiteralOnly {
+  std::string_view keyword;
+  std::size_t word;
+};
+
+constexpr LiteralOnly literal_only[] = {
+    {"SETDECIMALS", 1}, {"TIMERON", 1},     {"MAINFONT", 1},  {"MAINFONT", 2},  {"CONTROLFONT", 2},
+    {"CONTROLFONT", 3}, {"CLEARCONTROL", 1}, {"ADDMENUITEM", 2}, {"ADDMENU", 2},
+};
+
+bool is_literal_only(std::string_view keyword, std::size_t word) {
+  return std::any_of(std::begin(literal_only), std::end(literal_only),
+                     [&](const LiteralOnly& x) { return x.keyword == keyword && x.word == word; });
+}
+
 bool fits(Want w, VarKind k) {
   switch (w) {
     case Want::number: return k == VarKind::number || k == VarKind::integer;
@@ -304,7 +321,14 @@ class LineChecker {
     const Syntax& s = syntax_of(row);
     const SyntaxMatch m = match_syntax(s, l, first + 1);
     if (!declaration) syntax_issues(i, l, row, s, m);
+    bool printed = false;
     for (const WordMatch& w : m.words) {
+      if (kw == "PRINT" && w.word == first + 3) {
+        if (!printed) text_argument(i, l, w.word, row);
+        printed = true;
+        continue;
+      }
+      if (kw == "PRINT" && w.word > first + 3) continue;
       if (w.token->kind == ArgKind::literal) {
         token(i, l.column_of(w.word), len(l.word(w.word)), TokenType::keyword);
         continue;
@@ -425,6 +449,12 @@ class LineChecker {
       r_.report("T106", i, col, len(w),
                 "a tab does not separate words: '" + shown + "' (with a tab) is one word to " + std::string(row.keyword) +
                     "; write a blank");
+      return;
+    }
+    if (!w.empty() && is_name_start(w.front()) && is_literal_only(row.keyword, k - first)) {
+      r_.report("T803", i, col, len(w),
+                std::string(row.keyword) + " reads " + q(t.name) + " as a literal only: the name " + q(w) +
+                    " counts 0; write the number");
       return;
     }
     if (const std::optional<Want> want = want_of(t.kind)) {
