@@ -548,6 +548,8 @@ class LineChecker {
 
   // Quoted text joined with " & ", or variable names, the rest of the line.
   void text_argument(int i, const ScriptLine& l, std::size_t k, const engine::StatementRow& row) {
+    // Menu texts and captions are one word taken as written, quotes and all.
+    if (row.keyword == "ADDMENUITEM" || row.keyword == "ADDMENU") return;
     const std::string_view rest = l.rest_from(k);
     const int col = l.column_of(k);
     if (rest.empty()) return;
