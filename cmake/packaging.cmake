@@ -47,6 +47,9 @@ else()
   install(FILES ${TARN_RUNNER_PATH} DESTINATION ${CMAKE_INSTALL_DATADIR}/tarn)
   install(FILES ${TARN_DOCS} DESTINATION ${CMAKE_INSTALL_DOCDIR})
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+  # Running a built program under Wine with the tests' settings.
+  install(PROGRAMS ${PROJECT_SOURCE_DIR}/scripts/wine.sh DESTINATION ${CMAKE_INSTALL_DATADIR}/tarn)
+  install(FILES ${PROJECT_SOURCE_DIR}/scripts/wine_env.sh DESTINATION ${CMAKE_INSTALL_DATADIR}/tarn)
 
   # tarn(1), made from tarn --help and --version by help2man.
   find_program(TARN_HELP2MAN help2man)
@@ -55,9 +58,10 @@ else()
     add_custom_command(
       OUTPUT ${man}.gz
       COMMAND ${TARN_HELP2MAN} --no-info --no-discard-stderr --section=1
-              "--name=${CPACK_PACKAGE_DESCRIPTION_SUMMARY}" --output=${man} $<TARGET_FILE:tarn>
+              "--name=${CPACK_PACKAGE_DESCRIPTION_SUMMARY}" --include=${PROJECT_SOURCE_DIR}/tools/tarn/tarn.h2m
+              --output=${man} $<TARGET_FILE:tarn>
       COMMAND gzip -9nf ${man}
-      DEPENDS tarn
+      DEPENDS tarn ${PROJECT_SOURCE_DIR}/tools/tarn/tarn.h2m
       COMMENT "Making the man page tarn(1)")
     add_custom_target(tarn_man ALL DEPENDS ${man}.gz)
     install(FILES ${man}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
@@ -73,10 +77,10 @@ else()
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SECTION devel)
   # The shared libraries from what tarn links; the faces its text is drawn
-  # with (Wine's own), and Wine to run what it builds.
+  # with (Wine's own); Wine and a virtual display to run what it builds.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-dejavu-core, fontconfig")
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wine, wine32")
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "wine, wine32, xvfb, x11-utils")
 endif()
 
 include(CPack)

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs a built program under Wine as the tests run it: scripts/wine.sh
-# PROGRAM.exe [ARGS ...]. The prefix is this checkout's (build/wine-prefix,
-# made on first use with the tests' settings: Wine draws the caption and the
-# frame, Wine's own fonts, no crash dialog); the display is the caller's when
-# it works, else a virtual one (Xvfb) for as long as the program runs. Ends
-# with the program's exit status.
+# PROGRAM.exe [ARGS ...]. The prefix is this checkout's (build/wine-prefix),
+# or for the copy a package installs (/usr/share/tarn/wine.sh) the user's own
+# (~/.local/share/tarn/wine-prefix); either is made on first use with the
+# tests' settings: Wine draws the caption and the frame, Wine's own fonts, no
+# crash dialog. The display is the caller's when it works, else a virtual one
+# (Xvfb) for as long as the program runs. Ends with the program's exit status.
 set -euo pipefail
 if [ $# -lt 1 ] || [ "$1" = -h ] || [ "$1" = --help ]; then
   echo "usage: scripts/wine.sh PROGRAM.exe [ARGS ...]" >&2
@@ -15,7 +16,11 @@ if [ ! -f "$1" ]; then
   exit 2
 fi
 
-source "$(dirname "${BASH_SOURCE[0]}")/wine_env.sh"
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+if [ ! -f "$here/../CMakeLists.txt" ]; then
+  export WINEPREFIX_OVERRIDE="${WINEPREFIX_OVERRIDE:-${XDG_DATA_HOME:-$HOME/.local/share}/tarn/wine-prefix}"
+fi
+source "$here/wine_env.sh"
 trap wine_env_stop EXIT
 trap 'exit 143' INT TERM
 wine_env_start

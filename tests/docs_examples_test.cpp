@@ -13,7 +13,7 @@
 // transcript stands on its own too, with no script block before it.
 //
 // The script block is written to example.rvo (its events to example.events);
-// when the paragraph just before it is "`NAME.rvo`:", to NAME.rvo (and
+// when the paragraph just before it ends in "`NAME.rvo`:", to NAME.rvo (and
 // NAME.events), and a name under examples/ must hold exactly the blocks.
 //
 // In the guide every fenced block is an example: a script block without its
@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "check/analysis.h"
+#include "pe_fixture.h"
 #include "shared/shared_harness.h"
 #include "tarn_process.h"
 
@@ -108,12 +109,13 @@ void read_expectation(const std::string& text, Example& e) {
   }
 }
 
-// "`NAME.rvo`:" two lines above a script block names its file.
+// "`NAME.rvo`:" ending the paragraph just above a script block names its file.
 std::string named_file(const std::vector<std::string>& lines, std::size_t i) {
   if (i < 2 || !lines[i - 1].empty()) return {};
-  const std::string& caption = lines[i - 2];
+  const std::string& line = lines[i - 2];
+  const std::string caption = line.substr(line.rfind(' ') == std::string::npos ? 0 : line.rfind(' ') + 1);
   const bool names = caption.size() > 7 && caption.front() == '`' && caption.ends_with(".rvo`:") &&
-                     caption.find('`', 1) == caption.size() - 2 && caption.find(' ') == std::string::npos;
+                     caption.find('`', 1) == caption.size() - 2;
   return names ? caption.substr(1, caption.size() - 3) : std::string();
 }
 
@@ -153,13 +155,15 @@ Doc read_doc(const std::string& doc) {
 }
 
 // Where a transcript runs: tarn as an installed one is, its runner found
-// beside it (a stand-in: no transcript starts the programs it builds), and a
+// beside it (a stand-in laid out as the linker lays out the runner, so that
+// resources can be written into it; no transcript starts the programs it
+// builds), and a
 // copy of the examples.
 fs::path make_workshop(const fs::path& dir) {
   fs::create_directories(dir / "bin");
   fs::create_directories(dir / "share" / "tarn");
   fs::copy_file(TARN_BINARY, dir / "bin" / "tarn", fs::copy_options::overwrite_existing);
-  tarn::test::write_bytes((dir / "share" / "tarn" / "ScriptRunner.exe").string(), tarn::test::fake_runner_image());
+  tarn::test::write_bytes((dir / "share" / "tarn" / "ScriptRunner.exe").string(), tarn::test::linked_image());
   return dir / "bin";
 }
 

@@ -6,8 +6,8 @@
 #include "engine/line_source.h"
 #include "events/bindings.h"
 #include "events/key_names.h"
-#include "window/control_table.h"
-#include "window/control_words.h"
+#include "controls/control_table.h"
+#include "data/argument_words.h"
 #include "window/script_window.h"
 
 namespace tarn::check {
@@ -34,13 +34,13 @@ std::vector<std::string_view> style_words(std::string_view keyword, std::string_
   if (keyword == "WIN") {
     for (const window::StyleWord& s : window::window_style_words()) out.push_back(s.word);
   } else if (keyword == "WCONTROL") {
-    for (const window::ControlRow& r : window::control_rows()) {
+    for (const controls::ControlRow& r : controls::control_rows()) {
       if (type.empty() || same_upper(type, r.type_word)) {
         if (std::find(out.begin(), out.end(), r.style_word) == out.end()) out.push_back(r.style_word);
       }
     }
   } else if (keyword == "MAINFONT" || keyword == "CONTROLFONT") {
-    for (const window::FontFlagWord& f : window::font_flag_words()) out.push_back(f.word);
+    for (const data::FontFlagWord& f : data::font_flag_words()) out.push_back(f.word);
   } else if (keyword == "LOADIMAGE@STARTPATH" || keyword == "SHOWIMAGE") {
     out.assign(std::begin(image_kinds), std::end(image_kinds));
   } else if (keyword == "OPENFILE") {
@@ -51,7 +51,7 @@ std::vector<std::string_view> style_words(std::string_view keyword, std::string_
 
 std::vector<std::string_view> control_kind_words() {
   std::vector<std::string_view> out;
-  for (const window::ControlRow& r : window::control_rows()) {
+  for (const controls::ControlRow& r : controls::control_rows()) {
     if (std::find(out.begin(), out.end(), r.type_word) == out.end()) out.push_back(r.type_word);
   }
   return out;

@@ -43,4 +43,7 @@ out=$(tarn run examples/greet.rvo --events examples/greet.events --window-state 
 [ "$out" = "[Greeting] Hello, Ada Lovelace" ] || fail "tarn run printed '$out'"
 grep -q '"text": "Done"' state.json || fail "the window state does not hold the form's text"
 grep -q "guide" "$root/usr/share/doc/tarn/guide.md" || fail "no guide in the package"
+status=0
+"$root/usr/share/tarn/wine.sh" 2>/dev/null || status=$?
+[ "$status" = 2 ] || fail "the packaged wine.sh without a program did not exit 2 ($status)"
 echo "deb_test: $(basename "$deb") installs tarn $version and builds and runs from the PATH"

@@ -1,5 +1,5 @@
 // Controls of the Win32 layer: the operations by id. What one class does is
-// its object's, in controls/.
+// its object's, in controls/, found through the window's registry.
 #include "platform/win32/win32_controls.h"
 
 #include <algorithm>
@@ -16,7 +16,9 @@ bool Win32Controls::create_control(WindowHandle window, const ControlSpec& spec)
   if (!w || GetDlgItem(w->hwnd, spec.id)) return false;
   auto record = create_control_window(w->hwnd, spec);
   if (!record) return false;
-  w->controls[spec.id] = std::move(record);
+  // A record left under the id is of a control the system has destroyed.
+  w->controls.remove(spec.id);
+  w->controls.add(spec.id, std::move(record));
   return true;
 }
 
@@ -62,40 +64,7 @@ std::optional<FontSpec> Win32Controls::control_font(WindowHandle window, int id)
   return c ? c->font() : std::nullopt;
 }
 
-platform::Button* Win32Controls::button(WindowHandle window, int id) {
-  Win32Control* c = shared_.control_record(window, id);
-  return c ? c->as_button() : nullptr;
-}
-
-platform::Edit* Win32Controls::edit(WindowHandle window, int id) {
-  Win32Control* c = shared_.control_record(window, id);
-  return c ? c->as_edit() : nullptr;
-}
-
-platform::RichEdit* Win32Controls::rich_edit(WindowHandle window, int id) {
-  Win32Control* c = shared_.control_record(window, id);
-  return c ? c->as_rich_edit() : nullptr;
-}
-
-platform::ListBox* Win32Controls::list_box(WindowHandle window, int id) {
-  Win32Control* c = shared_.control_record(window, id);
-  return c ? c->as_list_box() : nullptr;
-}
-
-platform::ComboBox* Win32Controls::combo_box(WindowHandle window, int id) {
-  Win32Control* c = shared_.control_record(window, id);
-  return c ? c->as_combo_box() : nullptr;
-}
-
-platform::ScrollBar* Win32Controls::scroll_bar(WindowHandle window, int id) {
-  Win32Control* c = shared_.control_record(window, id);
-  return c ? c->as_scroll_bar() : nullptr;
-}
-
-platform::ListView* Win32Controls::list_view(WindowHandle window, int id) {
-  Win32Control* c = shared_.control_record(window, id);
-  return c ? c->as_list_view() : nullptr;
-}
+Win32Control* Win32Controls::record(WindowHandle window, int id) { return shared_.control_record(window, id); }
 
 void Win32Controls::set_control_colours(WindowHandle window, int id, const ControlColours& colours) {
   if (Win32Control* c = shared_.control_record(window, id)) c->set_colours(colours);
@@ -128,9 +97,9 @@ NotifyFlags Win32Controls::control_notify(WindowHandle window, int id) {
 // answer. Requests of a combo box's own field and list come from them.
 bool Win32Controls::answer_colour_request(WindowRecord& w, HWND from, HDC dc, LRESULT& answer) {
   for (int hops = 0; from && hops < 2; ++hops, from = GetParent(from)) {
-    auto it = w.controls.find(GetDlgCtrlID(from));
-    if (it == w.controls.end() || it->second->hwnd() != from) continue;
-    const Win32Control& c = *it->second;
+    const Win32Control* found = w.controls.find(GetDlgCtrlID(from));
+    if (!found || found->hwnd() != from) continue;
+    const Win32Control& c = *found;
     if (!c.brush()) return false;
     SetTextColor(dc, c.colours().text);
     SetBkColor(dc, c.colours().background);
@@ -142,9 +111,8 @@ bool Win32Controls::answer_colour_request(WindowRecord& w, HWND from, HDC dc, LR
 }
 
 bool Win32Controls::draw_control(WindowRecord& w, const DRAWITEMSTRUCT& item) {
-  auto it = w.controls.find(static_cast<int>(item.CtlID));
-  if (it == w.controls.end() || it->second->hwnd() != item.hwndItem) return false;
-  return it->second->draw_item(item);
+  const Win32Control* c = w.controls.find(static_cast<int>(item.CtlID));
+  return c && c->hwnd() == item.hwndItem && c->draw_item(item);
 }
 
 platform::ScrollBar* Win32Controls::window_scroll_bar(WindowHandle window, Bar bar) {

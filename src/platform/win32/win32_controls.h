@@ -10,14 +10,16 @@
 #include <optional>
 #include <string>
 
+#include "platform/control_registry.h"
 #include "platform/controls.h"
+#include "platform/win32/controls/control.h"
 #include "platform/win32/win32_shared.h"
 
 namespace tarn::platform::win32 {
 
 class Win32SourceEditor;
 
-class Win32Controls final : public Controls {
+class Win32Controls final : public ClassLookups<Win32Control> {
  public:
   // The source editor's control takes its text through the line source.
   Win32Controls(Win32Shared& shared, Win32SourceEditor& source) : shared_(shared), source_(source) {}
@@ -37,19 +39,16 @@ class Win32Controls final : public Controls {
   bool control_visible(WindowHandle window, int id) override;
   void set_control_notify(WindowHandle window, int id, NotifyFlags flags) override;
   NotifyFlags control_notify(WindowHandle window, int id) override;
-  platform::Button* button(WindowHandle window, int id) override;
-  platform::Edit* edit(WindowHandle window, int id) override;
-  platform::RichEdit* rich_edit(WindowHandle window, int id) override;
-  platform::ListBox* list_box(WindowHandle window, int id) override;
-  platform::ComboBox* combo_box(WindowHandle window, int id) override;
-  platform::ScrollBar* scroll_bar(WindowHandle window, int id) override;
-  platform::ListView* list_view(WindowHandle window, int id) override;
   platform::ScrollBar* window_scroll_bar(WindowHandle window, Bar bar) override;
 
   // WM_CTLCOLOR* and WM_DRAWITEM from the window's controls: false when no
   // control of the layer's asked, and the system answers.
   bool answer_colour_request(WindowRecord& w, HWND from, HDC dc, LRESULT& answer);
   bool draw_control(WindowRecord& w, const DRAWITEMSTRUCT& item);
+
+ protected:
+  // The layer's record of the control, for the lookups by class.
+  Win32Control* record(WindowHandle window, int id) override;
 
  private:
   // The child with the id; null for id 0 (the window is no control).

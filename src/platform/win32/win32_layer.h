@@ -6,10 +6,14 @@
 // headless_windows.cpp ...); this object only assembles them over the state
 // they share (win32_shared.h).
 //
-// The headless layer also draws, rasterises text, decodes images, keeps
-// menus and writes PNG files itself; here the system does all of that, so
-// those files have no partner. win32_values_check.cpp has none either: only
-// this build has windows.h to check the core's Win32 values against.
+// Files without a partner in headless/:
+// - win32_values_check.cpp: only this build has windows.h to check the
+//   core's Win32 values against.
+// - win32_images.h: the loaded picture or icon the system hands out; the
+//   headless layer decodes images itself (headless/images/).
+// The headless layer's own files without a partner here (its input queue,
+// raster, text, PNG writer, menu model, image decoders) are named, with why,
+// in headless_layer.h.
 #pragma once
 
 #ifndef WIN32_LEAN_AND_MEAN

@@ -18,9 +18,8 @@ HWND Win32Shared::control(WindowHandle window, int id) const {
 Win32Control* Win32Shared::control_record(WindowHandle window, int id) const {
   const WindowRecord* w = find(window);
   if (!w) return nullptr;
-  auto it = w->controls.find(id);
-  if (it == w->controls.end() || !IsWindow(it->second->hwnd())) return nullptr;
-  return it->second.get();
+  Win32Control* c = w->controls.find(id);
+  return c && IsWindow(c->hwnd()) ? c : nullptr;
 }
 
 HWND Win32Shared::native_window(WindowHandle window) const {

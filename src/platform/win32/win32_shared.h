@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/control_registry.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/layer_types.h"
@@ -52,7 +53,7 @@ struct WindowRecord {
   HWND hwnd = nullptr;
   Handler handler;
   std::unique_ptr<Win32Canvas> canvas;
-  std::map<int, std::unique_ptr<Win32Control>> controls;
+  ControlRegistry<Win32Control> controls;
   // The window's own bars, made when first asked for.
   std::unique_ptr<platform::ScrollBar> bars[2];
 };

@@ -38,7 +38,7 @@ bool Win32SourceEditor::set_text_of(HWND control, const std::string& text) {
 
 void Win32SourceEditor::attach_source_editor(WindowHandle window, int id) {
   Win32Control* c = shared_.control_record(window, id);
-  if (!c || !c->as_rich_edit()) return;
+  if (!class_object<platform::RichEdit>(c)) return;
   attached_editor_ = c->hwnd();
   SendMessageA(attached_editor_, EM_EXLIMITTEXT, 0, editor_text_limit);
   SendMessageA(attached_editor_, EM_SETEVENTMASK, 0, ENM_CHANGE);

@@ -27,7 +27,9 @@ Win32Windows::Win32Windows(Win32Shared& shared, Win32SourceEditor& source, Win32
     wc.lpfnWndProc = &Win32Windows::window_proc;
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
+    // The program's own icon (number 1), where the program has one.
+    wc.hIcon = LoadIcon(wc.hInstance, MAKEINTRESOURCE(1));
+    if (!wc.hIcon) wc.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
     wc.lpszClassName = layer_window_class;
     return RegisterClassA(&wc) != 0;
   }();
@@ -273,9 +275,8 @@ LRESULT Win32Windows::on_message(WindowRecord& w, HWND hwnd, UINT message, WPARA
     case WM_CTLCOLORSTATIC:
       if (WindowRecord* still = shared_.find(handle)) {
         LRESULT brush = 0;
-        if (controls_.answer_colour_request(*still, reinterpret_cast<HWND>(lparam), reinterpret_cast<HDC>(wparam), brush)) {
-          return brush;
-        }
+        HWND from = reinterpret_cast<HWND>(lparam);
+        if (controls_.answer_colour_request(*still, from, reinterpret_cast<HDC>(wparam), brush)) return brush;
       }
       break;
     case WM_DRAWITEM:

@@ -8,8 +8,7 @@ namespace tarn::platform::win32 {
 
 class Win32Button final : public Win32Control, public platform::Button {
  public:
-  using Win32Control::Win32Control;
-  platform::Button* as_button() override { return this; }
+  Win32Button(HWND hwnd, ControlClass kind) : Win32Control(hwnd, kind) { offer<platform::Button>(this); }
   int check_state() override;
   void set_check_state(int state) override;
   // A 3-D push frame, or with BS_FLAT a one-pixel frame; the face in the

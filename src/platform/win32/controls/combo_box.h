@@ -10,8 +10,9 @@ extern const ItemMessages combo_box_messages;
 
 class Win32ComboBox final : public Win32ItemList<platform::ComboBox> {
  public:
-  Win32ComboBox(HWND hwnd, ControlClass kind) : Win32ItemList(hwnd, kind, combo_box_messages) {}
-  platform::ComboBox* as_combo_box() override { return this; }
+  Win32ComboBox(HWND hwnd, ControlClass kind) : Win32ItemList(hwnd, kind, combo_box_messages) {
+    offer<platform::ComboBox>(this);
+  }
 };
 
 }  // namespace tarn::platform::win32

@@ -3,10 +3,11 @@
 // headless/controls/ has one per class that does what the class does.
 //
 // The files mirror headless/controls/ name for name. The headless side has
-// more: the system keeps the rows, ranges and painting of the real controls,
-// so row_order, scroll_range and the painting pieces (control_paint) have no
-// Win32 counterpart; here only the push buttons the layer draws itself
-// (button.cpp) paint.
+// more: the real controls sort their rows, keep their bars' ranges and paint
+// themselves, so row_order, scroll_range and paint_pieces have no Win32
+// counterpart; here only the push buttons the layer draws itself paint
+// (button.cpp). A list box and a combo box's list take the same operations
+// under their own message numbers: list_box.h writes them once for both.
 #pragma once
 
 #ifndef WIN32_LEAN_AND_MEAN
@@ -17,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/control_registry.h"
 #include "platform/controls.h"
 
 namespace tarn::platform::win32 {
@@ -52,18 +54,19 @@ class Win32Control {
     return false;
   }
 
-  virtual platform::Button* as_button() { return nullptr; }
-  virtual platform::Edit* as_edit() { return nullptr; }
-  virtual platform::RichEdit* as_rich_edit() { return nullptr; }
-  virtual platform::ListBox* as_list_box() { return nullptr; }
-  virtual platform::ComboBox* as_combo_box() { return nullptr; }
-  virtual platform::ScrollBar* as_scroll_bar() { return nullptr; }
-  virtual platform::ListView* as_list_view() { return nullptr; }
+  // The class objects the control is (control_registry.h).
+  const ClassObjects& class_objects() const { return objects_; }
 
  protected:
   bool has_own_font() const { return font_ != nullptr; }
+  // A class names the interface objects it is, once, as it is made.
+  template <class Interface>
+  void offer(Interface* object) {
+    objects_.set(object);
+  }
 
  private:
+  ClassObjects objects_;
   HWND hwnd_;
   ControlClass kind_;
   HFONT font_ = nullptr;

@@ -10,8 +10,7 @@ namespace tarn::platform::win32 {
 // A rich edit takes the edit messages too (rich_edit.h builds on this).
 class Win32Edit : public Win32Control, public platform::Edit {
  public:
-  using Win32Control::Win32Control;
-  platform::Edit* as_edit() override { return this; }
+  Win32Edit(HWND hwnd, ControlClass kind) : Win32Control(hwnd, kind) { offer<platform::Edit>(this); }
   void set_margins(int left, int right) override;
   Margins margins() override;
   int line_count() override;

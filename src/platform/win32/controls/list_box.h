@@ -42,8 +42,9 @@ extern const ItemMessages list_box_messages;
 
 class Win32ListBox final : public Win32ItemList<platform::ListBox> {
  public:
-  Win32ListBox(HWND hwnd, ControlClass kind) : Win32ItemList(hwnd, kind, list_box_messages) {}
-  platform::ListBox* as_list_box() override { return this; }
+  Win32ListBox(HWND hwnd, ControlClass kind) : Win32ItemList(hwnd, kind, list_box_messages) {
+    offer<platform::ListBox>(this);
+  }
 };
 
 }  // namespace tarn::platform::win32

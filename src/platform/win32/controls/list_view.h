@@ -12,8 +12,7 @@ namespace tarn::platform::win32 {
 
 class Win32ListView final : public Win32Control, public platform::ListView {
  public:
-  using Win32Control::Win32Control;
-  platform::ListView* as_list_view() override { return this; }
+  Win32ListView(HWND hwnd, ControlClass kind) : Win32Control(hwnd, kind) { offer<platform::ListView>(this); }
   void set_extended_style(std::uint32_t style) override;
   std::uint32_t extended_style() override;
   int string_width(std::string_view text) override;

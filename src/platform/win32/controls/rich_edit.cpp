@@ -16,7 +16,9 @@ CHARFORMATA default_format(HWND hwnd) {
 }  // namespace
 
 Win32RichEdit::Win32RichEdit(HWND hwnd, ControlClass kind)
-    : Win32Edit(hwnd, kind), background_(GetSysColor(COLOR_WINDOW)) {}
+    : Win32Edit(hwnd, kind), background_(GetSysColor(COLOR_WINDOW)) {
+  offer<platform::RichEdit>(this);
+}
 
 void Win32RichEdit::set_margins(int left, int right) {
   Win32Edit::set_margins(left, right);

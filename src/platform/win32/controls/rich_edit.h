@@ -12,7 +12,6 @@ namespace tarn::platform::win32 {
 class Win32RichEdit final : public Win32Edit, public platform::RichEdit {
  public:
   Win32RichEdit(HWND hwnd, ControlClass kind);
-  platform::RichEdit* as_rich_edit() override { return this; }
   void set_background(std::uint32_t colour) override;
   // riched32 answers neither EM_GETMARGINS nor a question for its
   // background, so the layer keeps what it set.

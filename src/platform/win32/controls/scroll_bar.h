@@ -22,8 +22,9 @@ class Win32Bar final : public platform::ScrollBar {
 
 class Win32ScrollBar final : public Win32Control {
  public:
-  Win32ScrollBar(HWND hwnd, ControlClass kind) : Win32Control(hwnd, kind), bar_(hwnd, SB_CTL) {}
-  platform::ScrollBar* as_scroll_bar() override { return &bar_; }
+  Win32ScrollBar(HWND hwnd, ControlClass kind) : Win32Control(hwnd, kind), bar_(hwnd, SB_CTL) {
+    offer<platform::ScrollBar>(&bar_);
+  }
 
  private:
   Win32Bar bar_;
