@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "check_cases.h"
+#include "check/check_cases.h"
 #include "data/variables.h"
 #include "script_harness.h"
 #include "data/data_state.h"

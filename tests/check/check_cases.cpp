@@ -1,4 +1,4 @@
-#include "check_cases.h"
+#include "check/check_cases.h"
 
 #include <gtest/gtest.h>
 
