@@ -151,9 +151,9 @@ TEST(CheckCommand, StatusAndFormats) {
   { std::ofstream(dir / "bad.rvo") << "MESAGEBOX \"a\" & \"b\"\n"; }
   { std::ofstream(dir / "warn.rvo") << "DEFNUM a\nDEFNUM a\n"; }
   { std::ofstream(dir / "good.rvo") << "MESSAGEBOX \"a\" & \"b\"\n"; }
-  const std::string bad = "'" + (dir / "bad.rvo").string() + "'";
-  const std::string warn = "'" + (dir / "warn.rvo").string() + "'";
-  const std::string good = "'" + (dir / "good.rvo").string() + "'";
+  const std::string bad = std::string("'") + (dir / "bad.rvo").string() + "'";
+  const std::string warn = std::string("'") + (dir / "warn.rvo").string() + "'";
+  const std::string good = std::string("'") + (dir / "good.rvo").string() + "'";
 
   tarn::test::Outcome o = tarn::test::run_tarn("check " + good);
   EXPECT_EQ(o.status, 0);
@@ -177,7 +177,7 @@ TEST(CheckCommand, StatusAndFormats) {
 
   EXPECT_EQ(tarn::test::run_tarn("check").status, 2);
   EXPECT_EQ(tarn::test::run_tarn("check --format xml " + good).status, 2);
-  EXPECT_EQ(tarn::test::run_tarn("check '" + (dir / "missing.rvo").string() + "'").status, 2);
+  EXPECT_EQ(tarn::test::run_tarn(std::string("check '") + (dir / "missing.rvo").string() + "'").status, 2);
   fs::remove_all(dir);
 }
 
