@@ -11,6 +11,7 @@ packages=(
   wine wine32:i386 fonts-wine
   xvfb xdotool imagemagick x11-utils
   clang-14 libclang-rt-14-dev
+  icoutils osslsigncode openssl
   help2man jq
 )
 

@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "pe_fixture.h"
 #include "shared/shared_harness.h"
 #include "tarn_process.h"
 
@@ -153,13 +154,15 @@ Doc read_doc(const std::string& doc) {
 }
 
 // Where a transcript runs: tarn as an installed one is, its runner found
-// beside it (a stand-in: no transcript starts the programs it builds), and a
+// beside it (a stand-in laid out as the linker lays out the runner, so that
+// resources can be written into it; no transcript starts the programs it
+// builds), and a
 // copy of the examples.
 fs::path make_workshop(const fs::path& dir) {
   fs::create_directories(dir / "bin");
   fs::create_directories(dir / "share" / "tarn");
   fs::copy_file(TARN_BINARY, dir / "bin" / "tarn", fs::copy_options::overwrite_existing);
-  tarn::test::write_bytes((dir / "share" / "tarn" / "ScriptRunner.exe").string(), tarn::test::fake_runner_image());
+  tarn::test::write_bytes((dir / "share" / "tarn" / "ScriptRunner.exe").string(), tarn::test::linked_image());
   return dir / "bin";
 }
 

@@ -19,7 +19,9 @@ Payload read_payload(platform::HostSystem& host, const std::string& path) {
   });
   const std::int64_t size = host.file_size(file);
   if (image.executable && size >= 0) {
-    p.length = size - image.image_size;
+    // A signed program's certificate table follows the payload.
+    const std::int64_t end = image.certificate_at > 0 ? std::min(size, image.certificate_at) : size;
+    p.length = end - image.image_size;
     if (p.length <= 0) {
       p.status = Payload::Status::missing;
     } else {

@@ -43,7 +43,8 @@ constexpr int security_directory = 4;
 // The layout: a DOS header whose e_lfanew (at 0x3C) points at "PE\0\0", the
 // file header, the optional header, then the section table. The image ends
 // where the last of these ends in the file: the headers, each section's raw
-// data, the symbol table with its string table, the certificate table.
+// data, the symbol table with its string table, and a certificate table
+// that follows them.
 PeImage read_pe_image(const ByteReader& read) {
   std::string dos;
   if (!read_exactly(read, 0, 64, dos) || dos[0] != 'M' || dos[1] != 'Z') return refuse("has no MZ header");
@@ -91,17 +92,28 @@ PeImage read_pe_image(const ByteReader& read) {
     end = std::max(end, strings_at + strings);
   }
 
+  // A signature is appended at the end of the file, behind whatever the
+  // file held: a certificate table that does not follow the sections
+  // directly lies behind a payload, which ends where it begins.
+  std::int64_t certificate_at = 0;
   const std::size_t security = directories + security_directory * 8;
   const std::uint32_t directory_count = u32_at(optional, directories - 4);
   if (directory_count > security_directory && optional.size() >= security + 8) {
     const std::int64_t at = u32_at(optional, security);
     const std::int64_t size = u32_at(optional, security + 4);
-    if (at != 0 && size != 0) end = std::max(end, at + size);
+    if (at == 0 || size == 0) {
+      // no certificate table
+    } else if (at > end) {
+      certificate_at = at;
+    } else {
+      end = std::max(end, at + size);
+    }
   }
 
   PeImage image;
   image.executable = true;
   image.image_size = end;
+  image.certificate_at = certificate_at;
   return image;
 }
 

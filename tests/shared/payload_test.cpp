@@ -36,6 +36,24 @@ TEST(PeImage, EndsWhereItsLastPartEnds) {
   put32(signed_image, 0x58 + 96 + 4 * 8, 0x400);
   put32(signed_image, 0x58 + 96 + 4 * 8 + 4, 0x80);
   EXPECT_EQ(host::read_pe_image(reader_of(signed_image)).image_size, 0x480);
+  EXPECT_EQ(host::read_pe_image(reader_of(signed_image)).certificate_at, 0);
+}
+
+// Signing a built program appends its certificate table behind the script
+// (after zero bytes up to an 8-byte boundary): the image is still where
+// the sections end, and the payload ends where the table begins.
+std::string signed_program(const std::string& script) {
+  std::string b = fake_runner_image(0x400) + '\0' + script + '\0';
+  b.resize((b.size() + 7) / 8 * 8, '\0');
+  put32(b, 0x58 + 96 + 4 * 8, static_cast<std::uint32_t>(b.size()));
+  put32(b, 0x58 + 96 + 4 * 8 + 4, 0x100);
+  return b + std::string(0x100, 'c');
+}
+
+TEST(PeImage, ACertificateTableBehindAPayloadEndsIt) {
+  const host::PeImage image = host::read_pe_image(reader_of(signed_program("WAIT")));
+  EXPECT_EQ(image.image_size, 0x400);
+  EXPECT_EQ(image.certificate_at, 0x408);
 }
 
 TEST(PeImage, RefusesWhatIsNoWindowsProgram) {
@@ -114,6 +132,12 @@ TEST_F(RunnerStart, AFailureOnTheThirdLineShowsTheErrorBox) {
   start(image + '\0' + "DEFNUM a\r\nDEFNUM b\r\nSTOP\r\n" + '\0');
   EXPECT_EQ(s.box_lines(), (std::vector<std::string>{"[Error] Message:Program STOP!,line: 3"}));
   EXPECT_EQ(s.exit_status(), 1);
+}
+
+TEST_F(RunnerStart, ASignedProgramRunsItsScriptAndNotItsSignature) {
+  start(signed_program("MESSAGEBOX \"p\" & \"signed\""));
+  EXPECT_EQ(s.box_lines(), (std::vector<std::string>{"[p] signed"}));
+  EXPECT_EQ(host::read_payload(s.layer.host, path).length, 32) << "the payload and its padding, not the table";
 }
 
 TEST_F(RunnerStart, AnUnreadableOwnFileRunsNothingAndSaysNothing) {

@@ -1,11 +1,14 @@
 #include "build_command.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <ostream>
 
 #include "host/pe_image.h"
 #include "host/runner_mark.h"
 #include "output_file.h"
+#include "resources/pe_file.h"
 #include "read_file.h"
 #include "run_command.h"
 #include "script_file.h"
@@ -37,12 +40,100 @@ bool check_runner(const std::string& path, const std::string& bytes, std::ostrea
         << "give the ScriptRunner.exe that scripts/build.sh win32 builds\n";
     return false;
   }
+  // A signed built program: its certificate table follows the payload.
+  const std::int64_t end = image.certificate_at > 0 ? std::min(size, image.certificate_at) : size;
   if (image.image_size < size) {
-    err << "tarn: " << path << ": carries " << (size - image.image_size)
+    err << "tarn: " << path << ": carries " << (end - image.image_size)
         << " bytes behind its image (a built program?); give the runner itself\n";
     return false;
   }
   return true;
+}
+
+std::string lower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  return out;
+}
+
+// --version-info KEY=VALUE, each key once, over the defaults that come from
+// the script's and the program's names; false with a usage message.
+bool version_info_of(const BuildOptions& options, const std::string& output, resources::VersionInfo& info,
+                     std::string& message) {
+  std::map<std::string_view, std::string> values;
+  for (const std::string& spec : options.version_info) {
+    const std::size_t equals = spec.find('=');
+    const std::string key = spec.substr(0, equals);
+    const auto known = std::find_if(resources::version_keys.begin(), resources::version_keys.end(),
+                                    [&](std::string_view k) { return lower(k) == lower(key); });
+    if (equals == std::string::npos || known == resources::version_keys.end()) {
+      message = "option --version-info needs KEY=VALUE with KEY one of";
+      for (const std::string_view k : resources::version_keys) message += " " + std::string(k);
+      message += ", not '" + printable(spec) + "'";
+      return false;
+    }
+    if (values.count(*known)) {
+      message = "option --version-info: " + std::string(*known) + " is given twice";
+      return false;
+    }
+    values[*known] = spec.substr(equals + 1);
+    if (!resources::utf16_of(values[*known])) {
+      message = "option --version-info: the value of " + std::string(*known) + " is not UTF-8 text";
+      return false;
+    }
+  }
+  const std::string stem = fs::path(options.script_path).stem().string();
+  values.try_emplace("FileDescription", stem);
+  values.try_emplace("ProductName", stem);
+  values.try_emplace("OriginalFilename", fs::path(output).filename().string());
+  values.try_emplace("FileVersion", "1.0.0.0");
+  values.try_emplace("ProductVersion", values["FileVersion"]);
+  for (const auto& [key, number] : {std::pair{"FileVersion", &info.file_version},
+                                    std::pair{"ProductVersion", &info.product_version}}) {
+    const auto parsed = resources::parse_version_number(values[key]);
+    if (!parsed) {
+      message = "option --version-info: " + std::string(key) + " needs a version such as 1.2.3.4 (up to four " +
+                "numbers of 0 to 65535), not '" + printable(values[key]) + "'";
+      return false;
+    }
+    *number = *parsed;
+  }
+  for (const std::string_view key : resources::version_keys) {
+    if (const auto found = values.find(key); found != values.end()) info.strings.emplace_back(key, found->second);
+  }
+  return true;
+}
+
+// Everything the program is to carry, read and checked; exit_ok, or the
+// status of the refusal, which is on err.
+int gather_resources(const BuildOptions& options, const std::string& output, resources::ProgramResources& r,
+                     std::ostream& err) {
+  if (!options.version_info.empty()) {
+    std::string message;
+    resources::VersionInfo info;
+    if (!version_info_of(options, output, info, message)) {
+      err << "tarn: " << message << "\nTry 'tarn --help'.\n";
+      return exit_usage;
+    }
+    r.version = std::move(info);
+  }
+  if (!options.icon_path.empty()) {
+    std::string message;
+    resources::IconFile icon;
+    if (!read_icon_file(options.icon_path, icon, message)) {
+      err << message << "\n";
+      return exit_failure;
+    }
+    r.icon = std::move(icon);
+  }
+  std::vector<ImageInput> images;
+  ImageRefusal refusal;
+  if (!collect_images(options.images, images, refusal)) {
+    err << refusal.message << (refusal.usage ? "\nTry 'tarn --help'." : "") << "\n";
+    return refusal.usage ? exit_usage : exit_failure;
+  }
+  for (ImageInput& input : images) r.images.push_back(std::move(input.image));
+  return exit_ok;
 }
 
 }  // namespace
@@ -89,6 +180,8 @@ int build_command(const BuildOptions& options, std::ostream& out, std::ostream& 
     return exit_failure;
   }
   if (!check_runner(runner_path, runner, err)) return exit_failure;
+  resources::ProgramResources resources;
+  if (const int status = gather_resources(options, output, resources, err); status != exit_ok) return status;
 
   if (same_file(output, script_path) || same_file(output, runner_path)) {
     err << "tarn: " << output << ": is the " << (same_file(output, script_path) ? "script" : "runner")
@@ -96,9 +189,16 @@ int build_command(const BuildOptions& options, std::ostream& out, std::ostream& 
     return exit_failure;
   }
   std::string bytes = std::move(runner);
+  if (!resources.empty() && !resources::add_program_resources(bytes, resources, why)) {
+    err << "tarn: " << runner_path << ": cannot be given the resources (" << why << ")\n";
+    return exit_failure;
+  }
   bytes += '\0';
   bytes += text;
   bytes += '\0';
+  // A rewritten image gets the checksum of the whole file, as the system's
+  // own checker sums it; without resources the runner's bytes stay as built.
+  if (!resources.empty()) resources::set_checksum(bytes);
   if (!write_output(output, program_mode, bytes, why)) {
     err << "tarn: " << output << ": cannot be written (" << why << ")\n";
     return exit_failure;

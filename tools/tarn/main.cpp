@@ -17,7 +17,7 @@ constexpr const char* usage_text =
     "\n"
     "Commands:\n"
     "  run SCRIPT [--events FILE] [--screenshot PNG] [--window-state JSON]\n"
-    "             [--timeout SECONDS]\n"
+    "             [--timeout SECONDS] [--image NAME=FILE]... [--images DIR]...\n"
     "      Run SCRIPT headless. Every message box is answered with OK and printed\n"
     "      as \"[CAPTION] TEXT\" on standard output (CR, LF and backslash written\n"
     "      as \\r, \\n and \\\\). After the main part the events of FILE are\n"
@@ -26,12 +26,27 @@ constexpr const char* usage_text =
     "      --window-state its state as JSON; neither may be the script or FILE.\n"
     "      --timeout stops a run still going after SECONDS (such as 10 or 0.5)\n"
     "      before its next line, names that line, and exits with status 3.\n"
-    "  build SCRIPT [-o OUT.exe] [--runner PATH]\n"
+    "      --image and --images give the run the pictures and icons that tarn\n"
+    "      build would put into the program, so LOADIMAGE of a name without a\n"
+    "      \".\" finds them as the built program does.\n"
+    "  build SCRIPT [-o OUT.exe] [--runner PATH] [--icon FILE.ico]\n"
+    "        [--version-info KEY=VALUE]... [--image NAME=FILE]... [--images DIR]...\n"
     "      Build a standalone Windows program: the runner (ScriptRunner.exe, by\n"
     "      default the one that came with tarn) with SCRIPT appended, its line\n"
     "      ends made CR LF. OUT.exe defaults to SCRIPT with the extension .exe. An\n"
     "      existing OUT.exe must be a writable regular file; a symbolic link is\n"
     "      followed and the file it leads to replaced, keeping its mode.\n"
+    "      --icon replaces the program's icon with every image of FILE.ico.\n"
+    "      --version-info writes the version resource; KEY is one of\n"
+    "      CompanyName FileDescription FileVersion LegalCopyright\n"
+    "      OriginalFilename ProductName ProductVersion. FileDescription and\n"
+    "      ProductName default to SCRIPT's name, OriginalFilename to OUT.exe's,\n"
+    "      FileVersion to 1.0.0.0 and ProductVersion to FileVersion.\n"
+    "      --image adds a picture or icon file as the resource NAME (letters,\n"
+    "      digits, _, - and blanks, no \".\"); --images adds every .bmp, .gif,\n"
+    "      .jpg, .jpeg, .png and .ico of DIR under its name without the extension.\n"
+    "      An .ico is also an icon of that name. Every file is checked before\n"
+    "      anything is written.\n"
     "\n"
     "Options:\n"
     "  -h, --help     show this text\n"
@@ -61,7 +76,9 @@ std::string usage() {
          "  SCRIPT         " + std::to_string(script_file_limit) + " bytes, and " +
          std::to_string(tarn::host::max_script_characters) + " characters with CR LF line ends\n" +
          "  events FILE    " + std::to_string(events_file_limit) + " bytes\n" +
-         "  runner PATH    " + std::to_string(runner_file_limit) + " bytes\n\n" + statuses_text;
+         "  runner PATH    " + std::to_string(runner_file_limit) + " bytes\n" +
+         "  images, icons  " + std::to_string(tarn::resources::image_file_limit) + " bytes each, " +
+         std::to_string(tarn::resources::resources_limit) + " bytes together\n\n" + statuses_text;
 }
 
 int usage_error(const std::string& message) {
@@ -71,8 +88,9 @@ int usage_error(const std::string& message) {
 
 struct Option {
   const char* name;
-  std::string* value;
+  std::string* value;  // nullptr: the option may be repeated, into values
   const char* takes = "a file name";
+  std::vector<std::string>* values = nullptr;
 };
 
 const Option* option_named(std::string_view name, std::initializer_list<Option> options) {
@@ -106,8 +124,13 @@ int parse_arguments(const std::vector<std::string>& args, const char* command, s
       if (!option) return usage_error("unknown option '" + tarn::tool::printable(a) + "'");
       const std::string needs = "option " + std::string(option->name) + " needs " + option->takes;
       if (equals == std::string::npos && i + 1 >= args.size()) return usage_error(needs);
-      *option->value = equals == std::string::npos ? args[++i] : a.substr(equals + 1);
-      if (option->value->empty()) return usage_error(needs + ", not an empty one");
+      const std::string value = equals == std::string::npos ? args[++i] : a.substr(equals + 1);
+      if (value.empty()) return usage_error(needs + ", not an empty one");
+      if (option->value) {
+        *option->value = value;
+      } else {
+        option->values->push_back(value);
+      }
     } else if (script.empty()) {
       script = a;
       if (script.empty()) return usage_error(std::string(command) + ": the script's name is empty");
@@ -147,7 +170,9 @@ int main(int argc, char** argv) {
                                        {{"--events", &o.events_path},
                                         {"--screenshot", &o.screenshot_path},
                                         {"--window-state", &o.window_state_path},
-                                        {"--timeout", &timeout, "a number of seconds"}});
+                                        {"--timeout", &timeout, "a number of seconds"},
+                                        {"--image", nullptr, "NAME=FILE", &o.images.images},
+                                        {"--images", nullptr, "a directory", &o.images.image_dirs}});
     if (status >= 0) return status;
     if (!timeout.empty() && !seconds_of(timeout, o.timeout_seconds)) {
       return usage_error("option --timeout needs a number of seconds above 0, not '" + tarn::tool::printable(timeout) + "'");
@@ -157,7 +182,13 @@ int main(int argc, char** argv) {
   if (command == "build") {
     tarn::tool::BuildOptions o;
     const int status =
-        parse_arguments(args, "build", o.script_path, {{"-o", &o.output_path}, {"--runner", &o.runner_path}});
+        parse_arguments(args, "build", o.script_path,
+                        {{"-o", &o.output_path},
+                         {"--runner", &o.runner_path},
+                         {"--icon", &o.icon_path},
+                         {"--version-info", nullptr, "KEY=VALUE", &o.version_info},
+                         {"--image", nullptr, "NAME=FILE", &o.images.images},
+                         {"--images", nullptr, "a directory", &o.images.image_dirs}});
     return status >= 0 ? status : tarn::tool::build_command(o, std::cout, std::cerr);
   }
   return usage_error("unknown command '" + command + "'");

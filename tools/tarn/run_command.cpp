@@ -118,6 +118,17 @@ int run_command(const RunOptions& options, std::ostream& out, std::ostream& err)
     err << refused << "\n";
     return exit_usage;
   }
+  std::vector<ImageInput> images;
+  ImageRefusal refusal;
+  if (!collect_images(options.images, images, refusal)) {
+    err << refusal.message << (refusal.usage ? "\nTry 'tarn --help'." : "") << "\n";
+    return exit_usage;
+  }
+  for (ImageInput& input : images) {
+    const bool icon = input.image.icon.has_value();
+    const std::u16string name = resources::stored_name(input.image.name);
+    run.image_resources[std::string(name.begin(), name.end())] = {std::move(input.image.bytes), icon};
+  }
   run.start_directory = directory_of(options.script_path);
   return run_loaded(std::move(run), options, out, err);
 }
@@ -125,6 +136,7 @@ int run_command(const RunOptions& options, std::ostream& out, std::ostream& err)
 int run_loaded(LoadedRun run, const RunOptions& options, std::ostream& out, std::ostream& err) {
   platform::headless::HeadlessLayer layer;
   layer.set_start_directory(run.start_directory);
+  layer.set_image_resources(std::move(run.image_resources));
   bool output_lost = false;
   layer.on_message_box([&out, &output_lost](const platform::headless::RecordedBox& box) {
     if (output_lost) return;

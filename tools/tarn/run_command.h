@@ -7,6 +7,7 @@
 
 #include "box_line.h"
 #include "engine/run_state.h"
+#include "image_inputs.h"
 #include "platform/headless/headless_layer.h"
 
 namespace tarn::tool {
@@ -22,6 +23,7 @@ struct RunOptions {
   std::string screenshot_path;
   std::string window_state_path;
   double timeout_seconds = 0;  // 0: no limit
+  ImageOptions images;         // the program's pictures and icons by name
 };
 
 // Message-box lines go to out, usage errors to err. Returns the exit status.
@@ -33,6 +35,7 @@ struct LoadedRun {
   std::string script;       // CR LF line ends, within the runner's limit
   std::string events;       // the events file's text, every line checked
   std::string start_directory;
+  platform::headless::ImageResources image_resources;
   // For the fuzz target: the lines a run may execute, and the one directory
   // the script's files are confined to (empty: the files it names).
   std::uint64_t line_budget = engine::unlimited_lines;

@@ -2,6 +2,7 @@
 // (headless_canvas.h), and the images drawn into them (headless_images.cpp).
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "platform/canvas.h"
@@ -13,6 +14,15 @@ namespace tarn::platform::headless {
 
 constexpr int icon_size = 32;  // the system's icon size, at which icons are drawn
 
+// The pictures and icons of the program a run stands for, by upper-case
+// name: a resource of the built program (an icon only where the file was
+// an icon file, as a built program holds an icon of that name only then).
+struct ImageResource {
+  std::string bytes;
+  bool icon = false;
+};
+using ImageResources = std::map<std::string, ImageResource>;
+
 class HeadlessCanvases final : public Canvases {
  public:
   explicit HeadlessCanvases(HeadlessShared& shared) : shared_(shared) {}
@@ -22,10 +32,12 @@ class HeadlessCanvases final : public Canvases {
   ImageRef load_image_resource(const std::string& name, ImageKind kind) override;
   void draw_image(WindowHandle window, ImageRef image, ImageKind kind, int x, int y, int width, int height) override;
   void release_image(ImageRef image, ImageKind kind) override;
+  void set_image_resources(ImageResources resources) { image_resources_ = std::move(resources); }
 
  private:
   HeadlessShared& shared_;
   ImageTable<DecodedImage> images_;
+  ImageResources image_resources_;
 };
 
 }  // namespace tarn::platform::headless

@@ -37,8 +37,17 @@ ImageRef HeadlessCanvases::load_image_file(const std::string& path, ImageKind ki
   return image ? images_.add(kind, std::move(*image)) : no_image;
 }
 
-// tarn run has no program file of the script's own to hold resources.
-ImageRef HeadlessCanvases::load_image_resource(const std::string&, ImageKind) { return no_image; }
+// The loader of the built program upper-cases the name it looks up.
+ImageRef HeadlessCanvases::load_image_resource(const std::string& name, ImageKind kind) {
+  std::string key = name;
+  for (char& c : key) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  const auto found = image_resources_.find(key);
+  if (found == image_resources_.end() || (kind == ImageKind::icon && !found->second.icon)) return no_image;
+  const std::string& b = found->second.bytes;
+  const std::span<const unsigned char> bytes(reinterpret_cast<const unsigned char*>(b.data()), b.size());
+  auto image = kind == ImageKind::icon ? decode_icon(bytes) : decode_picture(bytes);
+  return image ? images_.add(kind, std::move(*image)) : no_image;
+}
 
 void HeadlessCanvases::draw_image(WindowHandle window, ImageRef ref, ImageKind kind, int x, int y, int width,
                                int height) {

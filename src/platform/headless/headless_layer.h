@@ -17,9 +17,9 @@
 // - menu_model: menus and their lifetime rules; on Win32 user32 keeps them.
 // - images/: decoding and stretching pictures and icons; on Win32 OLE and
 //   GDI do.
-// - controls/paint_pieces, edit_lines, row_order, scroll_range: how the
-//   classic look draws a control, and the class rules (lines of an edit,
-//   sorted rows, a bar's range) that the real controls apply themselves.
+// - controls/paint_pieces, row_order, scroll_range: how the classic look
+//   draws a control, and the class rules (sorted rows, a bar's range) that
+//   the real controls apply themselves.
 #pragma once
 
 #include <functional>
@@ -63,6 +63,7 @@ class HeadlessLayer {
   // Test and tool side: what the user does.
   void set_start_directory(std::string directory) { host_.set_start_directory(std::move(directory)); }
   void set_program_path(std::string path) { host_.set_program_path(std::move(path)); }
+  void set_image_resources(ImageResources resources) { canvases_.set_image_resources(std::move(resources)); }
   void queue_input(ScriptedInput input) { input_.queue(std::move(input)); }
   // Inputs after the queued ones, asked for one at a time (HeadlessInput).
   using InputSource = HeadlessInput::Source;

@@ -27,7 +27,9 @@ Win32Windows::Win32Windows(Win32Shared& shared, Win32SourceEditor& source, Win32
     wc.lpfnWndProc = &Win32Windows::window_proc;
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
+    // The program's own icon (number 1), where the program has one.
+    wc.hIcon = LoadIcon(wc.hInstance, MAKEINTRESOURCE(1));
+    if (!wc.hIcon) wc.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
     wc.lpszClassName = layer_window_class;
     return RegisterClassA(&wc) != 0;
   }();

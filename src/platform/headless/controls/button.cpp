@@ -99,7 +99,8 @@ void ButtonControl::paint(Bitmap& b) const {
   } else if (is_radio_button()) {
     paint::radio(b, {r.x, r.y + (r.height - 12) / 2, 12, 12}, check_ == platform::check_state::checked);
   }
-  paint::text_line(b, {r.x + 17, r.y, std::max(r.width - 17, 0), r.height}, text(), font(), colours().text, paint::Align::left);
+  paint::text_line(b, {r.x + 17, r.y, std::max(r.width - 17, 0), r.height}, text(), font(), colours().text,
+                   paint::Align::left);
 }
 
 }  // namespace tarn::platform::headless

@@ -63,8 +63,9 @@ Rect Control::paint_frame(Bitmap& b) const {
   const std::uint32_t s = shown_style();
   const bool v = (s & window_style::vscroll) != 0 && r.width > bar;
   const bool h = (s & window_style::hscroll) != 0 && r.height > bar;
-  if (v) paint::scroll_bar(b, {r.x + r.width - bar, r.y, bar, r.height - (h ? bar : 0)}, true, {0, 100, 0}, paint::colour::white);
-  if (h) paint::scroll_bar(b, {r.x, r.y + r.height - bar, r.width - (v ? bar : 0), bar}, false, {0, 100, 0}, paint::colour::white);
+  const ScrollState fresh{0, 100, 0};
+  if (v) paint::scroll_bar(b, {r.x + r.width - bar, r.y, bar, r.height - (h ? bar : 0)}, true, fresh, paint::colour::white);
+  if (h) paint::scroll_bar(b, {r.x, r.y + r.height - bar, r.width - (v ? bar : 0), bar}, false, fresh, paint::colour::white);
   if (v && h) b.fill({r.x + r.width - bar, r.y + r.height - bar, bar, bar}, system_colour::button_face);
   return {r.x, r.y, std::max(r.width - (v ? bar : 0), 0), std::max(r.height - (h ? bar : 0), 0)};
 }
