@@ -3,6 +3,7 @@
 #include "script_bench.h"
 
 #include "host/startup.h"
+#include "data/data_state.h"
 
 namespace tarn::bench {
 namespace {
@@ -25,7 +26,7 @@ void key_events(benchmark::State& state) {
   }
   if (!machine.run.keep_running || machine.run.failure_reported) state.SkipWithError("the program ended");
   // Singles count exactly up to 2^24, beyond what a run reaches.
-  const float* calls = machine.vars.number("calls");
+  const float* calls = data::vars(machine).number("calls");
   if (!calls || *calls != static_cast<float>(state.iterations())) state.SkipWithError("a subroutine did not run");
   state.counters["events_per_s"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

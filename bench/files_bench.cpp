@@ -7,6 +7,7 @@
 
 #include "data/variables.h"
 #include "script_bench.h"
+#include "data/data_state.h"
 
 namespace tarn::bench {
 namespace {
@@ -34,7 +35,7 @@ class Folder {
 };
 
 void set_string(ScriptBench& b, const char* name, const std::string& value) {
-  b.machine.vars.declare(data::VarKind::string, name);
+  data::vars(b.machine).declare(data::VarKind::string, name);
   data::store_string(b.machine, name, value);
 }
 

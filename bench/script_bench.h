@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/dispatch.h"
+#include "engine/run_loop.h"
 #include "engine/machine.h"
 #include "platform/headless/headless_layer.h"
 

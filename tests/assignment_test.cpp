@@ -8,7 +8,7 @@
 #include "data/data_state.h"
 #include "data/number_format.h"
 #include "data/variables.h"
-#include "engine/dispatch.h"
+#include "engine/run_loop.h"
 #include "script_harness.h"
 
 namespace tarn::test {
@@ -120,14 +120,14 @@ TEST(Assignments, ConcatenationIsCutToTheField) {
   ScriptRun run;
   run.run("DEFSTR a$ s$\nLET a$ = \"" + std::string(200, 'x') + "\"\nLET s$ = a$ + a$\nLET s$ = s$ + CRLF");
   EXPECT_TRUE(run.layer.message_boxes().empty());
-  EXPECT_EQ(*run.machine.vars.string("s$"), std::string(254, 'x'));
+  EXPECT_EQ(*data::vars(run.machine).string("s$"), std::string(254, 'x'));
 }
 
 TEST(Assignments, CharacterCodesOutOfRangeAreClamped) {
   ScriptRun run;
   run.run("DEFSTR s$ t$\nDEFNUM n\nn = 1E12\nLET s$ = CHR$(n)\nLET t$ = CHR$(99999999999)");
-  EXPECT_EQ(*run.machine.vars.string("s$"), "\xff");
-  EXPECT_EQ(*run.machine.vars.string("t$"), "\xff");
+  EXPECT_EQ(*data::vars(run.machine).string("s$"), "\xff");
+  EXPECT_EQ(*data::vars(run.machine).string("t$"), "\xff");
 }
 
 // A line that ran before keeps its parse; a new declaration of its target
@@ -136,16 +136,16 @@ TEST(Assignments, RepeatedLineFollowsTheTargetsKind) {
   ScriptRun run;
   const auto r = run.run("DEFNUM v\nGOSUB set\nDEFSTR v\nFOR v = 1 TO 1\nNEXT v\nGOSUB set\nWAIT\nSUB set\nv = 7\nRETURN");
   EXPECT_EQ(r.exit, 0);
-  EXPECT_EQ(*run.machine.vars.number("v"), 1.0f);  // the second v = 7 is a string assignment
+  EXPECT_EQ(*data::vars(run.machine).number("v"), 1.0f);  // the second v = 7 is a string assignment
 }
 
 TEST(Assignments, TargetNameIsKeptAndCleared) {
   ScriptRun run;
   run.run("DEFNUM x\nx = 1");
-  EXPECT_EQ(run.machine.data.assign_target, "x");
+  EXPECT_EQ(data::state(run.machine).assign_target, "x");
   data::clear_variables(run.machine);
-  EXPECT_EQ(run.machine.data.assign_target, "");
-  EXPECT_EQ(run.machine.vars.number("x"), nullptr);
+  EXPECT_EQ(data::state(run.machine).assign_target, "");
+  EXPECT_EQ(data::vars(run.machine).number("x"), nullptr);
 }
 
 class Conversions : public ::testing::TestWithParam<ScriptCase> {};
@@ -208,7 +208,7 @@ TEST(Conversions, ValOfALongString) {
   m.run.start_line = 0;
   engine::run_script(m);
   EXPECT_TRUE(run.layer.message_boxes().empty());
-  EXPECT_EQ(*m.vars.number("k"), 42.5f);
+  EXPECT_EQ(*data::vars(m).number("k"), 42.5f);
 }
 
 TEST(NumberFormat, Table) {

@@ -1,7 +1,7 @@
 // IF in both forms, ELSE, ENDIF and the skipping of false blocks.
 #include <gtest/gtest.h>
 
-#include "engine/dispatch.h"
+#include "engine/run_loop.h"
 #include "flow_fixture.h"
 
 namespace tarn::test {

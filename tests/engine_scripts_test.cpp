@@ -3,7 +3,8 @@
 
 #include <cctype>
 
-#include "engine/dispatch.h"
+#include "engine/registry.h"
+#include "engine/run_loop.h"
 #include "script_harness.h"
 
 namespace tarn::test {
@@ -40,24 +41,27 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"zero_byte_ends_the_text", std::string("DEFNUM a\n") + '\0' + "STOP", {}, 0}),
     case_name<::testing::TestParamInfo<ScriptCase>>);
 
-TEST(KeywordTable, SeventyEightEntriesFortyGuarded) {
-  const auto table = engine::keyword_table();
-  ASSERT_EQ(table.size(), 78u);
+TEST(StatementRegistry, SeventyEightKeywordsFortyGuardedEachWithItsSyntax) {
+  const auto rows = engine::statement_rows();
+  ASSERT_EQ(rows.size(), 78u);
   int guarded = 0;
-  for (const auto& k : table) guarded += k.needs_window;
-  EXPECT_EQ(guarded, 40);
-  EXPECT_EQ(table.front().text, "WIN");
-  EXPECT_EQ(table[23].text, "'");
-  EXPECT_EQ(table.back().text, "WAIT");
-  EXPECT_EQ(engine::find_keyword("wControl"), &table[48]);
-  for (const auto& k : table) {
-    std::string lower(k.text);
+  for (const auto& row : rows) {
+    guarded += row.guard == engine::Guard::window;
+    std::string lower(row.keyword);
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    EXPECT_EQ(engine::find_keyword(k.text), &k) << k.text;
-    EXPECT_EQ(engine::find_keyword(lower), &k) << lower;
-    EXPECT_EQ(engine::find_keyword(lower + "x"), nullptr) << lower;
+    EXPECT_EQ(engine::find_statement(row.keyword), &row) << row.keyword;
+    EXPECT_EQ(engine::find_statement(lower), &row) << lower;
+    EXPECT_EQ(engine::find_statement(lower + "x"), nullptr) << lower;
+    // The syntax starts with the keyword itself, and every row says what it does.
+    EXPECT_TRUE(row.syntax.starts_with(row.keyword)) << row.keyword;
+    EXPECT_FALSE(row.summary.empty()) << row.keyword;
   }
-  EXPECT_EQ(engine::find_keyword("LOADIMAGE@STARTPATHX"), nullptr);
+  EXPECT_EQ(guarded, 40);
+  EXPECT_EQ(engine::find_statement("wControl")->keyword, "WCONTROL");
+  EXPECT_EQ(engine::find_statement("LOADIMAGE@STARTPATHX"), nullptr);
+  EXPECT_EQ(engine::assignment_statement(), engine::find_statement("LET")->run);
+  ASSERT_NE(engine::find_assignment_form("GETTEXT"), nullptr);
+  EXPECT_EQ(engine::find_assignment_form("GETTEXTX"), nullptr);
 }
 
 TEST(RunLoop, StartBeyondTheTextRunsNothing) {

@@ -46,9 +46,9 @@ std::vector<std::string> boxes_after(const std::string& script, const std::vecto
   ScriptRun run;
   run.start(script);
   for (const Event& e : sequence) {
-    events::script_window_handler(run.machine, run.machine.script_window.window, e);
+    events::script_window_handler(run.machine, run.machine.run.script_window, e);
   }
-  events::script_window_handler(run.machine, run.machine.script_window.window, plain(kind::close_request));
+  events::script_window_handler(run.machine, run.machine.run.script_window, plain(kind::close_request));
   std::vector<std::string> boxes;
   for (const auto& b : run.layer.message_boxes()) boxes.push_back(tool::box_line(b.caption, b.text));
   return boxes;
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EventDispatch, BindEventsRecordsTheBindingLines) {
   ScriptRun run;
   run.start(before_wait("SUBTIMER\nENDSUB\n", "SUBID 150\nENDSUB\nSUBKEYDOWN <Z>\nENDSUB\nSUBMENUID 99\nENDSUB\n"));
-  const events::EventBindings& b = run.machine.handler.bindings;
+  const events::EventBindings& b = events::handler(run.machine).bindings;
   EXPECT_EQ(b.timer.line, 1);
   EXPECT_TRUE(b.timer.bound);
   EXPECT_EQ(b.control_lines[150], 6);
@@ -163,10 +163,10 @@ TEST(EventDispatch, EventsDuringARunAreHeldAndNeverNest) {
   int boxes = 0;
   run.layer.on_message_box([&](const auto&) {
     if (++boxes > 2) return;
-    events::script_window_handler(run.machine, run.machine.script_window.window, click(150));
+    events::script_window_handler(run.machine, run.machine.run.script_window, click(150));
   });
   run.start(win + "MESSAGEBOX \"h\" & \"main\"\nWAIT\nSUBID 150\nMESSAGEBOX \"h\" & \"in\"\n" + shows("out"));
-  events::script_window_handler(run.machine, run.machine.script_window.window, click(150));
+  events::script_window_handler(run.machine, run.machine.run.script_window, click(150));
   std::vector<std::string> seen;
   for (const auto& b : run.layer.message_boxes()) seen.push_back(tool::box_line(b.caption, b.text));
   // The click during "main" came before WAIT; the one during the first "in"
@@ -181,12 +181,12 @@ TEST(EventDispatch, HeldTicksAndMovesCoalesceAsTheWindowSystemsDo) {
     if (!first) return;
     first = false;
     for (const Event& e : {tick(), plain(kind::mouse_move), tick(), click(150), plain(kind::mouse_move), tick()}) {
-      events::script_window_handler(run.machine, run.machine.script_window.window, e);
+      events::script_window_handler(run.machine, run.machine.run.script_window, e);
     }
   });
   run.start(win + "TIMERON\nWAIT\nSUBTIMER\n" + shows("tick") + "SUBMOUSEMOVE\n" + shows("move") + "SUBID 150\n" +
             shows("click"));
-  events::script_window_handler(run.machine, run.machine.script_window.window, click(150));
+  events::script_window_handler(run.machine, run.machine.run.script_window, click(150));
   std::vector<std::string> seen;
   for (const auto& b : run.layer.message_boxes()) seen.push_back(tool::box_line(b.caption, b.text));
   EXPECT_EQ(seen, (std::vector<std::string>{box("click"), box("tick"), box("move"), box("click")}));
@@ -205,11 +205,11 @@ TEST_P(ScriptTimer, Interval) {
   const TimerCase& c = GetParam();
   ScriptRun run;
   run.start(win + c.lines + "WAIT\n");
-  EXPECT_EQ(run.machine.handler.timer.on, c.on);
+  EXPECT_EQ(events::handler(run.machine).timer.on, c.on);
   if (c.on) {
-    EXPECT_EQ(run.machine.handler.timer.interval, c.interval);
+    EXPECT_EQ(events::handler(run.machine).timer.interval, c.interval);
   }
-  const auto* w = run.layer.window(run.machine.script_window.window);
+  const auto* w = run.layer.window(run.machine.run.script_window);
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->timers.count(events::script_timer_id), c.on ? 1u : 0u);
   if (c.on) {
@@ -232,8 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ScriptTimer, ClosingTheWindowStopsIt) {
   ScriptRun run;
   run.start(win + "TIMERON 50\nWAIT\n");
-  events::script_window_handler(run.machine, run.machine.script_window.window, plain(kind::close_request));
-  EXPECT_FALSE(run.machine.handler.timer.on);
+  events::script_window_handler(run.machine, run.machine.run.script_window, plain(kind::close_request));
+  EXPECT_FALSE(events::handler(run.machine).timer.on);
   EXPECT_FALSE(run.machine.run.keep_running);
 }
 
@@ -299,7 +299,7 @@ TEST(ScrollUpdate, ScrollEventsMoveTheControlAndTheWindowsBar) {
     ScriptRun run;
     run.start(win + "WCONTROL WSCROLLBAR 10 10 200 17 HSCROLL 120\nSETSCROLLRANGE 120 0 100\n" +
               "SETSCROLLRANGE -1 0 500\nSETSCROLLRANGE -2 0 500\nWAIT\n" + (bound ? "SUBHSCROLL\n" + shows("h") : ""));
-    const auto window = run.machine.script_window.window;
+    const auto window = run.machine.run.script_window;
     platform::ScrollBar* control = run.layer.controls().scroll_bar(window, 120);
     platform::ScrollBar* across = run.layer.controls().window_scroll_bar(window, platform::Bar::horizontal);
     platform::ScrollBar* down = run.layer.controls().window_scroll_bar(window, platform::Bar::vertical);

@@ -8,7 +8,7 @@
 #include "data/data_state.h"
 #include "data/expression.h"
 #include "data/variables.h"
-#include "engine/dispatch.h"
+#include "engine/run_loop.h"
 #include "script_harness.h"
 
 namespace tarn::test {
@@ -45,7 +45,7 @@ void expect_outcome(ScriptRun& run, std::size_t boxes_before, const ExpressionCa
   std::vector<std::string> expected;
   if (*c.message) expected.push_back(std::string(c.message) + ",line: 8");
   EXPECT_EQ(shown, expected) << pass;
-  const float r = *run.machine.vars.number("r");
+  const float r = *data::vars(run.machine).number("r");
   if (std::isnan(c.value)) {
     EXPECT_TRUE(std::isnan(r)) << pass << ": " << r;
   } else {
@@ -130,48 +130,48 @@ TEST(Expressions, LookupsFollowTheStoreNotTheFirstRun) {
     engine::run_script(m);
   };
   run.start("DEFNUM a r\na = 5\nr = a + 1");
-  EXPECT_EQ(*m.vars.number("r"), 6);
+  EXPECT_EQ(*data::vars(m).number("r"), 6);
 
   // A cleared store has new elements: the kept line must find them.
   data::clear_variables(m);
-  m.vars.declare(data::VarKind::number, "r");
-  m.vars.declare(data::VarKind::number, "a");
-  *m.vars.number("a") = 10;
+  data::vars(m).declare(data::VarKind::number, "r");
+  data::vars(m).declare(data::VarKind::number, "a");
+  *data::vars(m).number("a") = 10;
   again(2);
-  EXPECT_EQ(*m.vars.number("r"), 11);
+  EXPECT_EQ(*data::vars(m).number("r"), 11);
 
   // Declared again as a string, a keeps its number record, which still counts.
-  m.vars.declare(data::VarKind::string, "a");
+  data::vars(m).declare(data::VarKind::string, "a");
   again(2);
-  EXPECT_EQ(*m.vars.number("r"), 11);
+  EXPECT_EQ(*data::vars(m).number("r"), 11);
 
   // A new text on the same line is parsed again.
   m.layer.source.set_source_text("DEFNUM a r\na = 5\nr = a * 4");
   again(0);
-  EXPECT_EQ(*m.vars.number("r"), 20);
+  EXPECT_EQ(*data::vars(m).number("r"), 20);
 
   // A name missing at the first run and declared later is found then.
   ScriptRun late;
   late.start("DEFNUM r\nr = q + 1");
   ASSERT_EQ(late.layer.message_boxes().size(), 1u);
   EXPECT_EQ(late.layer.message_boxes()[0].text, "Error1: Unknown variable 'q',line: 2");
-  late.machine.vars.declare(data::VarKind::number, "q");
-  *late.machine.vars.number("q") = 4;
+  data::vars(late.machine).declare(data::VarKind::number, "q");
+  *data::vars(late.machine).number("q") = 4;
   late.machine.run.error_flag = false;
   late.machine.run.failure_reported = false;
   late.machine.run.start_line = 1;
   engine::run_script(late.machine);
-  EXPECT_EQ(*late.machine.vars.number("r"), 5);
+  EXPECT_EQ(*data::vars(late.machine).number("r"), 5);
   EXPECT_EQ(late.layer.message_boxes().size(), 1u);
 }
 
 TEST(Expressions, RandomNumbersFromTheGenerator) {
   ScriptRun run;
   Machine& m = run.machine;
-  m.data.random = {0, true};
+  data::state(m).random = {0, true};
   // The first step from seed 0 gives 2531011, whose bits 16.. are 38.
   EXPECT_FLOAT_EQ(data::evaluate(m, "rnd(10)"), 10.0f * 38 / 32768);
-  m.data.random = {0, true};
+  data::state(m).random = {0, true};
   EXPECT_FLOAT_EQ(data::evaluate(m, "rnd(-10)"), -10.0f + 10.0f * 38 / 32768);
   for (int i = 0; i < 2000; ++i) {
     const float up = data::evaluate(m, "RND(10)");
@@ -182,15 +182,15 @@ TEST(Expressions, RandomNumbersFromTheGenerator) {
   // Unseeded, the generator starts from the tick count once.
   ScriptRun fresh;
   data::evaluate(fresh.machine, "rnd(1)");
-  EXPECT_TRUE(fresh.machine.data.random.seeded);
+  EXPECT_TRUE(data::state(fresh.machine).random.seeded);
   EXPECT_TRUE(fresh.layer.message_boxes().empty());
 }
 
 TEST(Expressions, StoreWithoutANumberTargetNamesTheExpression) {
   ScriptRun run;
   Machine& m = run.machine;
-  m.vars.declare(data::VarKind::string, "s$");
-  m.data.assign_target = "s$";
+  data::vars(m).declare(data::VarKind::string, "s$");
+  data::state(m).assign_target = "s$";
   EXPECT_FALSE(data::evaluate_and_store(m, "1 + 2"));
   ASSERT_EQ(run.layer.message_boxes().size(), 1u);
   EXPECT_EQ(run.layer.message_boxes()[0].text, "Error:Variable not found!1 + 2,line: 1");

@@ -8,6 +8,7 @@
 
 #include "data/variables.h"
 #include "script_harness.h"
+#include "data/data_state.h"
 
 namespace tarn::test {
 
@@ -18,17 +19,17 @@ inline void set_values(Machine& m) {
   const std::pair<const char*, double> numbers[] = {{"a", 2.5}, {"b", 2.5}, {"c", 1}, {"z", 0.1},
                                                     {"n", 3.7}, {"h", 2.5}, {"i", 0}, {"j", 0}};
   for (const auto& [name, value] : numbers) {
-    m.vars.declare(data::VarKind::number, name);
+    data::vars(m).declare(data::VarKind::number, name);
     data::store_number(m, name, value);
   }
   const std::pair<const char*, const char*> strings[] = {{"s", "abc"}, {"t", "abc"}, {"u", "abd"}, {"v", "ABC"}};
   for (const auto& [name, text] : strings) {
-    m.vars.declare(data::VarKind::string, name);
+    data::vars(m).declare(data::VarKind::string, name);
     data::store_string(m, name, text);
   }
-  m.vars.declare(data::VarKind::integer, "k");
-  m.vars.declare(data::VarKind::long_string, "w");
-  m.vars.declare(data::VarKind::file, "f");
+  data::vars(m).declare(data::VarKind::integer, "k");
+  data::vars(m).declare(data::VarKind::long_string, "w");
+  data::vars(m).declare(data::VarKind::file, "f");
 }
 
 inline ScriptResult run_with_values(ScriptRun& run, const std::string& script) {

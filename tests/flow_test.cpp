@@ -4,7 +4,7 @@
 
 #include "data/data_state.h"
 #include "data/variables.h"
-#include "engine/dispatch.h"
+#include "engine/run_loop.h"
 #include "host/startup.h"
 #include "flow_fixture.h"
 
@@ -42,7 +42,7 @@ TEST_P(LoopShapes, Passes) {
   expected.push_back("[t] after");
   EXPECT_EQ(r.boxes, expected);
   EXPECT_EQ(r.exit, 0);
-  EXPECT_EQ(*run.machine.vars.number("i"), row.i_after);
+  EXPECT_EQ(*data::vars(run.machine).number("i"), row.i_after);
   EXPECT_EQ(run.machine.run.for_depth, row.depth_after);
 }
 
@@ -179,11 +179,11 @@ TEST(Loops, NextFollowsTheStoreWhenItWasClearedMeanwhile) {
   ScriptRun run;
   run.start("DEFNUM i\nFOR i = 1 TO 3\nWAIT\nNEXT i\nWAIT");
   data::clear_variables(run.machine);
-  run.machine.vars.declare(data::VarKind::number, "i");
+  data::vars(run.machine).declare(data::VarKind::number, "i");
   run.machine.run.start_line = 3;
   engine::run_script(run.machine);
   EXPECT_FALSE(run.machine.run.failure_reported);
-  EXPECT_EQ(*run.machine.vars.number("i"), 2.0f);
+  EXPECT_EQ(*data::vars(run.machine).number("i"), 2.0f);
 }
 
 TEST(Subroutines, NineHundredNinetyNineNestedAndTheNextReportedAtItsGosub) {
@@ -265,7 +265,7 @@ TEST(Stops, TheLineBudgetEndsTheRunBeforeItsNextLine) {
   EXPECT_TRUE(r.boxes.empty());
   EXPECT_EQ(run.machine.run.stopped_by, engine::StopCause::line_budget);
   EXPECT_EQ(run.machine.run.current_line, 1);
-  EXPECT_EQ(*run.machine.vars.number("i"), 11.0f);
+  EXPECT_EQ(*data::vars(run.machine).number("i"), 11.0f);
   EXPECT_FALSE(run.machine.run.keep_running);
 }
 
@@ -283,7 +283,7 @@ TEST(Stops, AStopRequestEndsTheRunAndTheEventLoop) {
   engine::request_stop(waiting.machine.run);
   host::serve_events(waiting.machine);
   EXPECT_EQ(waiting.machine.run.stopped_by, engine::StopCause::stop_request);
-  EXPECT_TRUE(waiting.layer.windows().window_exists(waiting.machine.script_window.window));
+  EXPECT_TRUE(waiting.layer.windows().window_exists(waiting.machine.run.script_window));
 }
 
 }  // namespace

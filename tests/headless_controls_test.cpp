@@ -9,7 +9,7 @@
 #include "platform/headless/controls/scroll_bar.h"
 #include "platform/headless/headless_layer.h"
 #include "script_harness.h"
-#include "window/control_table.h"
+#include "controls/control_table.h"
 
 namespace tarn::platform::headless {
 namespace {
@@ -116,7 +116,7 @@ TEST(HeadlessPainting, ControlsAtTheEndsOfTheRangePaint) {
   for (const Case& c : cases) {
     std::string script = "WIN 0 0 400 300 WS_CAPTION \"x\"\nDEFNUM p q\np = 2147483647\nq = 0 - 2147483648\n";
     int id = 100;
-    for (const window::ControlRow& row : window::control_rows()) {
+    for (const controls::ControlRow& row : controls::control_rows()) {
       script += "WCONTROL " + std::string(row.type_word) + " " + c.words + " " + std::string(row.style_word) + " " +
                 std::to_string(id++) + "\n";
     }
@@ -125,8 +125,8 @@ TEST(HeadlessPainting, ControlsAtTheEndsOfTheRangePaint) {
     s.start(script);
     ASSERT_TRUE(s.layer.message_boxes().empty()) << c.words << ": " << s.layer.message_boxes()[0].text;
     EXPECT_EQ(s.layer.last_picture().width, 394);
-    const auto state = s.layer.window_state(s.machine.script_window.window);
-    ASSERT_EQ(state.controls.size(), window::control_rows().size());
+    const auto state = s.layer.window_state(s.machine.run.script_window);
+    ASSERT_EQ(state.controls.size(), controls::control_rows().size());
     const ControlState& first = state.controls[0];
     EXPECT_EQ((Rect{first.x, first.y, first.width, first.height}), (Rect{c.x, c.y, c.width, c.height})) << c.words;
   }

@@ -4,6 +4,7 @@
 #include "data/numbers.h"
 #include "data/variables.h"
 #include "script_harness.h"
+#include "data/data_state.h"
 
 namespace tarn::test {
 namespace {
@@ -47,7 +48,7 @@ TEST(Declarations, ArraysAndWordLimits) {
                     "DEFFILE f1 f2 f3 f4")
                 .exit,
             0);
-  auto& v = run.machine.vars;
+  auto& v = data::vars(run.machine);
   for (const char* n : {"x[3]", "x.0", "x.1", "x.2", "y.0", "y.1", "y.2", "z[0]", "w[]"}) {
     EXPECT_NE(v.number(n), nullptr) << n;
   }
@@ -66,16 +67,16 @@ TEST(Declarations, ArraysAndWordLimits) {
 TEST(Store, NewestDeclarationWinsAndKindFollowsIt) {
   ScriptRun run;
   Machine& m = run.machine;
-  m.vars.declare(data::VarKind::number, "a");
-  m.vars.declare(data::VarKind::number, "a");
+  data::vars(m).declare(data::VarKind::number, "a");
+  data::vars(m).declare(data::VarKind::number, "a");
   EXPECT_TRUE(data::store_number(m, "a", 5));
   EXPECT_EQ(*data::find_number(m, "a"), 5.0f);
-  m.vars.declare(data::VarKind::number, "a");  // a new record starts at zero
+  data::vars(m).declare(data::VarKind::number, "a");  // a new record starts at zero
   EXPECT_EQ(*data::find_number(m, "a"), 0.0f);
 
-  m.vars.declare(data::VarKind::number, "v");
+  data::vars(m).declare(data::VarKind::number, "v");
   data::store_number(m, "v", 2);
-  m.vars.declare(data::VarKind::string, "v");
+  data::vars(m).declare(data::VarKind::string, "v");
   EXPECT_EQ(data::kind_of(m, "v"), data::VarKind::string);
   EXPECT_EQ(*data::find_number(m, "v"), 2.0f);  // the number record is still there
 
@@ -88,18 +89,18 @@ TEST(Store, LookupsSetTheErrorFlagAndFieldsCut) {
   Machine& m = run.machine;
   EXPECT_EQ(data::find_number(m, "nope"), nullptr);
   EXPECT_TRUE(m.run.error_flag);
-  m.vars.declare(data::VarKind::string, "s$");
+  data::vars(m).declare(data::VarKind::string, "s$");
   EXPECT_NE(data::find_string(m, "s$"), nullptr);
   EXPECT_FALSE(m.run.error_flag);
   EXPECT_FALSE(data::store_string(m, "Nope", "x"));  // names are case-sensitive
   EXPECT_TRUE(m.run.error_flag);
   data::store_string(m, "s$", std::string(300, 'y'));
   EXPECT_EQ(data::find_string(m, "s$")->size(), data::string_field);
-  m.vars.declare(data::VarKind::long_string, "l");
+  data::vars(m).declare(data::VarKind::long_string, "l");
   data::store_long_string(m, "l", std::string(40000, 'z'));
   EXPECT_EQ(data::find_long_string(m, "l")->size(), data::long_string_field);
-  m.vars.clear();
-  EXPECT_EQ(m.vars.string("s$"), nullptr);
+  data::vars(m).clear();
+  EXPECT_EQ(data::vars(m).string("s$"), nullptr);
 }
 
 TEST(Store, StringArgumentReportsTheName) {
@@ -113,9 +114,9 @@ TEST(Store, StringArgumentReportsTheName) {
 TEST(ResolveNumberWord, ByFirstCharacter) {
   ScriptRun run;
   Machine& m = run.machine;
-  m.vars.declare(data::VarKind::number, "n");
+  data::vars(m).declare(data::VarKind::number, "n");
   data::store_number(m, "n", 0.1);
-  m.vars.declare(data::VarKind::string, "s");
+  data::vars(m).declare(data::VarKind::string, "s");
   using K = data::NumberWord::Kind;
   const struct {
     const char* word;

@@ -9,7 +9,7 @@
 #include "data/variables.h"
 #include "engine/errors.h"
 #include "engine/machine.h"
-#include "engine/statements.h"
+#include "data/statements.h"
 
 namespace tarn::data {
 

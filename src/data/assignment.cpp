@@ -9,12 +9,12 @@
 #include "data/number_format.h"
 #include "data/numbers.h"
 #include "data/variables.h"
-#include "engine/dispatch.h"
+#include "engine/registry.h"
+#include "engine/run_loop.h"
 #include "engine/errors.h"
 #include "engine/line_source.h"
 #include "engine/machine.h"
-#include "engine/statements.h"
-#include "window/control_text.h"
+#include "data/statements.h"
 
 namespace tarn::data {
 
@@ -30,19 +30,21 @@ struct LetLine : engine::StatementForm {
   std::string expression;  // after the first "=", without leading blanks
   bool numeric_prepared = false;
   NumericAssignment numeric;
+  // The string form that word 3 names, found the first time the line runs
+  // as a string assignment.
+  enum class Form : std::uint8_t { unread, none, left, right, middle, other };
+  Form form = Form::unread;
+  const engine::AssignmentForm* other_form = nullptr;
   // The target's kind entry, valid while the store was not cleared: declaring
   // the name again changes the entry in place. A missing name is not kept.
   const VarKind* kind = nullptr;
   std::uint64_t kind_generation = 0;
 };
 
-DataState::DataState() = default;
-DataState::~DataState() = default;
-
 void clear_variables(Machine& m) {
-  m.vars.clear();
-  m.data.assign_target.clear();
-  m.data.array_elements = 0;
+  data::vars(m).clear();
+  data::state(m).assign_target.clear();
+  data::state(m).array_elements = 0;
 }
 
 namespace {
@@ -100,7 +102,7 @@ bool quoted_text(Machine& m, std::string_view text) {
     engine::fail(m, "Error:Invalid String!");
     return false;
   }
-  store_string(m, m.data.assign_target, text.substr(open + 1, close - open - 1));
+  store_string(m, data::state(m).assign_target, text.substr(open + 1, close - open - 1));
   return true;
 }
 
@@ -216,7 +218,24 @@ bool copy_string(Machine& m) {
   return true;
 }
 
-bool assign_string(Machine& m, const LetLine& a) {
+// The form of word 3, compared upper-cased: one of ours, or one that another
+// subsystem serves (GETTEXT).
+void read_form(LetLine& a, std::string_view w3) {
+  std::string form(w3);
+  for (char& c : form) c = engine::upper_ascii(c);
+  a.form = LetLine::Form::none;
+  if ((a.other_form = engine::find_assignment_form(form))) {
+    a.form = LetLine::Form::other;
+  } else if (form == "LEFT$") {
+    a.form = LetLine::Form::left;
+  } else if (form == "RIGHT$") {
+    a.form = LetLine::Form::right;
+  } else if (form == "MID$") {
+    a.form = LetLine::Form::middle;
+  }
+}
+
+bool assign_string(Machine& m, LetLine& a) {
   const std::string_view text = a.assignment;
   const auto has = [&](char c) { return text.find(c) != std::string_view::npos; };
   if (has('"') && !has('(') && !has('+')) return quoted_text(m, text);
@@ -236,21 +255,24 @@ bool assign_string(Machine& m, const LetLine& a) {
     chosen = true;
     if (!concatenation(m)) return false;
   }
-  std::string form = w3;
-  for (char& c : form) c = engine::upper_ascii(c);
-  if (form == "GETTEXT") return window::assign_control_text(m);
-  if (form == "LEFT$") return string_slice(m, Slice::left);
-  if (form == "RIGHT$") return string_slice(m, Slice::right);
-  if (form == "MID$") return string_slice(m, Slice::middle);
+  if (a.form == LetLine::Form::unread) read_form(a, w3);
+  switch (a.form) {
+    case LetLine::Form::other: return a.other_form->run(m);
+    case LetLine::Form::left: return string_slice(m, Slice::left);
+    case LetLine::Form::right: return string_slice(m, Slice::right);
+    case LetLine::Form::middle: return string_slice(m, Slice::middle);
+    case LetLine::Form::unread:
+    case LetLine::Form::none: break;
+  }
   if (!chosen && is_plain_copy(m, a)) return copy_string(m);
   return true;
 }
 
 // kind_of for the target, without a lookup when the line ran before.
 const VarKind* target_kind(Machine& m, LetLine& a) {
-  if (!a.kind || a.kind_generation != m.vars.generation()) {
-    a.kind = m.vars.kind_entry(a.target);
-    a.kind_generation = m.vars.generation();
+  if (!a.kind || a.kind_generation != data::vars(m).generation()) {
+    a.kind = data::vars(m).kind_entry(a.target);
+    a.kind_generation = data::vars(m).generation();
   }
   m.run.error_flag = a.kind == nullptr;
   return a.kind;
@@ -267,7 +289,7 @@ void st_let(Machine& m) {
   LetLine& a = let_line(m);
   if (a.shape == LetLine::Shape::no_equals) return engine::fail(m, "Error(LWNP):Wrong number of parametars!");
   if (a.shape == LetLine::Shape::no_target) return engine::fail(m, "Error:Variable not exists!");
-  m.data.assign_target = a.target;
+  data::state(m).assign_target = a.target;
   const VarKind* kind = target_kind(m, a);
   if (!kind) return engine::fail(m, "Error:Variable not found!");
   bool done = true;
@@ -333,7 +355,7 @@ void st_convert(Machine& m) {
     source = engine::trim_blanks(t.substr(open + 1, end - open - 1));
   }
 
-  m.data.assign_target = target;
+  data::state(m).assign_target = target;
   const auto target_kind = kind_of(m, target);
   if (!target_kind) return engine::fail_named(m, "Error(VN1):Variable not found!", target);
   const auto source_kind = kind_of(m, source);
@@ -359,7 +381,7 @@ void st_convert(Machine& m) {
 void st_setdecimals(Machine& m) {
   const std::string& w1 = m.word(1);
   if (w1.empty()) return;
-  m.data.decimals = std::min(round_to_int(number_from_text(w1)), max_decimals);
+  data::state(m).decimals = std::min(round_to_int(number_from_text(w1)), max_decimals);
 }
 
 }  // namespace tarn::data

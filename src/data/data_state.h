@@ -1,13 +1,13 @@
-// What the data statements keep between lines: the fraction digits of the
-// number format, the name the last assignment wrote and the random generator.
+// What the data statements keep between lines: the variable store, the
+// fraction digits of the number format, the name the last assignment wrote
+// and the random generator.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-namespace tarn {
-struct Machine;
-}
+#include "data/variables.h"
+#include "engine/machine.h"
 
 namespace tarn::data {
 
@@ -21,12 +21,8 @@ struct RandomGenerator {
   bool seeded = false;
 };
 
-struct DataState {
-  DataState();
-  ~DataState();
-  DataState(const DataState&) = delete;
-  DataState& operator=(const DataState&) = delete;
-
+struct DataState : engine::Part {
+  VariableStore vars;
   int decimals = default_decimals;
   // Elements the script's array words have declared since the store was last
   // emptied; capped so that no script can take all the memory there is.
@@ -34,6 +30,10 @@ struct DataState {
   std::string assign_target;
   RandomGenerator random;
 };
+
+inline DataState& state(Machine& m) { return m.part<DataState>(engine::PartSlot::data); }
+inline const DataState& state(const Machine& m) { return m.part<DataState>(engine::PartSlot::data); }
+inline VariableStore& vars(Machine& m) { return state(m).vars; }
 
 // Empties the variable store, the assignment target name and the count of
 // array elements.

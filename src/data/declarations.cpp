@@ -6,7 +6,8 @@
 #include "data/variables.h"
 #include "engine/errors.h"
 #include "engine/machine.h"
-#include "engine/statements.h"
+#include "data/statements.h"
+#include "data/data_state.h"
 
 namespace tarn::data {
 
@@ -39,18 +40,18 @@ bool declare_elements(Machine& m, VarKind kind, std::string_view word) {
   const std::string_view count = word.substr(open + 1, close - open - 1);
   const std::int32_t last = round_to_int(number_from_text(count) - 1);
   const std::int64_t elements = last < 0 ? 0 : std::int64_t{last} + 1;
-  if (last >= max_elements || m.data.array_elements + elements > max_script_elements) {
+  if (last >= max_elements || data::state(m).array_elements + elements > max_script_elements) {
     engine::fail_named(m, "Error:Array too big!", word);
     return false;
   }
-  m.data.array_elements += elements;
+  data::state(m).array_elements += elements;
   std::string name(word.substr(0, open));
   name += '.';
   const std::size_t base_length = name.size();
   for (std::int32_t i = 0; i <= last; ++i) {
     name.resize(base_length);
     name += std::to_string(i);
-    m.vars.declare(kind, name);
+    data::vars(m).declare(kind, name);
   }
   return true;
 }
@@ -68,7 +69,7 @@ void declare(Machine& m, const Declaration& d) {
   for (int k = 1; k <= d.last_word; ++k) {
     const std::string& name = m.word(k);
     if (name.empty()) continue;
-    m.vars.declare(d.kind, name);
+    data::vars(m).declare(d.kind, name);
     if (k <= d.last_array_word && name.back() == ']' && !declare_elements(m, d.kind, name)) return;
   }
   if (d.clears_words) m.words.clear();

@@ -200,7 +200,7 @@ bool compute(Fn fn, float a, float& out) {
 }
 
 float random_number(Machine& m, float a) {
-  RandomGenerator& g = m.data.random;
+  RandomGenerator& g = data::state(m).random;
   if (!g.seeded) {
     g.seed = m.layer.host.tick_count() / 2;
     g.seeded = true;
@@ -349,7 +349,7 @@ void CompiledExpression::compile(std::string_view expression, std::string_view l
 // The variable of a step: its kept element, or looked up and kept.
 inline bool CompiledExpression::resolve(Machine& m, Step& step, std::uint64_t generation) {
   if (step.address && step.generation == generation) return true;
-  step.address = m.vars.number(texts_[step.text]);
+  step.address = data::vars(m).number(texts_[step.text]);
   if (!step.address) {
     engine::fail_named(m, "Error1: Unknown variable ", texts_[step.text]);
     return false;
@@ -362,7 +362,7 @@ bool CompiledExpression::evaluate(Machine& m, float& value) {
   value = 0;
   float* const stack = stack_.data();
   std::size_t top = 0;  // values on the stack
-  const std::uint64_t generation = m.vars.generation();
+  const std::uint64_t generation = data::vars(m).generation();
   for (Step& step : steps_) {
     switch (step.op) {
       case Op::constant: stack[top++] = step.value; break;
@@ -428,13 +428,13 @@ bool NumericAssignment::run(Machine& m) {
   }
   float value = 0;
   if (!compiled_.evaluate(m, value)) return false;
-  if (!target_ || target_generation_ != m.vars.generation()) {
-    target_ = m.vars.number(target_name_);
+  if (!target_ || target_generation_ != data::vars(m).generation()) {
+    target_ = data::vars(m).number(target_name_);
     if (!target_) {
       engine::fail(m, "Error:Variable not found!" + expression_);
       return false;
     }
-    target_generation_ = m.vars.generation();
+    target_generation_ = data::vars(m).generation();
   }
   *target_ = value;
   m.run.error_flag = false;  // the store found its variable
@@ -451,7 +451,7 @@ float evaluate(Machine& m, std::string_view text) {
 
 bool evaluate_and_store(Machine& m, std::string_view expression) {
   NumericAssignment a;
-  a.prepare(m.data.assign_target, expression, m.statement_text());
+  a.prepare(data::state(m).assign_target, expression, m.statement_text());
   return a.run(m);
 }
 

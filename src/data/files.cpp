@@ -6,7 +6,8 @@
 #include "data/variables.h"
 #include "engine/errors.h"
 #include "engine/machine.h"
-#include "engine/statements.h"
+#include "data/statements.h"
+#include "data/data_state.h"
 
 namespace tarn::data {
 
@@ -50,7 +51,7 @@ std::int32_t* file_variable(Machine& m) {
     engine::fail_named(m, "Error:Variable Wrong Type!", name);
     return nullptr;
   }
-  return m.vars.file(name);
+  return data::vars(m).file(name);
 }
 
 // One line of the file, cut to a string variable's field. The rest of a

@@ -60,6 +60,6 @@ std::string format_number(float x, int decimals) {
   return out;
 }
 
-std::string format_number(const Machine& m, float x) { return format_number(x, m.data.decimals); }
+std::string format_number(const Machine& m, float x) { return format_number(x, data::state(m).decimals); }
 
 }  // namespace tarn::data

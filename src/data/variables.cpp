@@ -2,6 +2,7 @@
 
 #include "engine/errors.h"
 #include "engine/machine.h"
+#include "data/data_state.h"
 
 namespace tarn::data {
 
@@ -51,47 +52,47 @@ void VariableStore::clear() {
 }
 
 const float* find_number(Machine& m, std::string_view name) {
-  return flagged(m, m.vars.number(name));
+  return flagged(m, data::vars(m).number(name));
 }
 
 bool store_number(Machine& m, std::string_view name, double value) {
-  float* v = flagged(m, m.vars.number(name));
+  float* v = flagged(m, data::vars(m).number(name));
   if (v) *v = static_cast<float>(value);
   return v != nullptr;
 }
 
 const std::int32_t* find_integer(Machine& m, std::string_view name) {
-  return flagged(m, m.vars.integer(name));
+  return flagged(m, data::vars(m).integer(name));
 }
 
 bool store_integer(Machine& m, std::string_view name, std::int32_t value) {
-  std::int32_t* v = flagged(m, m.vars.integer(name));
+  std::int32_t* v = flagged(m, data::vars(m).integer(name));
   if (v) *v = value;
   return v != nullptr;
 }
 
 const std::string* find_string(Machine& m, std::string_view name) {
-  return flagged(m, m.vars.string(name));
+  return flagged(m, data::vars(m).string(name));
 }
 
 bool store_string(Machine& m, std::string_view name, std::string_view text) {
-  std::string* v = flagged(m, m.vars.string(name));
+  std::string* v = flagged(m, data::vars(m).string(name));
   if (v) v->assign(text.substr(0, string_field));
   return v != nullptr;
 }
 
 const std::string* find_long_string(Machine& m, std::string_view name) {
-  return flagged(m, m.vars.long_string(name));
+  return flagged(m, data::vars(m).long_string(name));
 }
 
 bool store_long_string(Machine& m, std::string_view name, std::string_view text) {
-  std::string* v = flagged(m, m.vars.long_string(name));
+  std::string* v = flagged(m, data::vars(m).long_string(name));
   if (v) v->assign(text.substr(0, long_string_field));
   return v != nullptr;
 }
 
 std::optional<VarKind> kind_of(Machine& m, std::string_view name) {
-  auto k = m.vars.kind_of(name);
+  auto k = data::vars(m).kind_of(name);
   m.run.error_flag = !k.has_value();
   return k;
 }

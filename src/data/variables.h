@@ -7,6 +7,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/name_map.h"
+
 namespace tarn {
 struct Machine;
 }
@@ -18,12 +20,8 @@ enum class VarKind : std::int32_t { number = 1, string = 2, file = 3, long_strin
 constexpr std::size_t string_field = 254;
 constexpr std::size_t long_string_field = 32765;
 
-struct NameHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
-};
-template <class T>
-using NameMap = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
+using engine::NameHash;
+using engine::NameMap;
 
 // A declaration appends zero-filled records, reading takes the newest record of
 // a name and writing updates all of them. Only the newest record can ever be

@@ -1,6 +1,7 @@
 #include "engine/errors.h"
 
 #include "engine/machine.h"
+#include "engine/statements.h"
 
 namespace tarn::engine {
 
@@ -8,7 +9,7 @@ void report_error(Machine& m) {
   m.run.last_failure = {m.run.current_line + 1, m.run.error_text};
   const std::string message = m.run.error_text + ",line: " + std::to_string(m.run.last_failure.line);
   m.layer.dialogs.message_box(platform::no_window, message, "Error", 0);
-  if (m.run.script_window_open) m.layer.windows.close_window(m.script_window.window);
+  if (m.run.script_window_open) m.layer.windows.close_window(m.run.script_window);
   m.run.keep_running = false;
   m.run.failure_reported = true;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/text_index.h"
+#include "platform/layer_types.h"
 
 namespace tarn::engine {
 
@@ -83,6 +84,9 @@ struct RunState {
 
   // The SUB lines and the ELSE/ENDIF lines of the current text.
   TextIndex text_index;
+
+  // The script window, which a reported failure closes.
+  platform::WindowHandle script_window = platform::no_window;
 
   // A run from the top of a text: the position in it, the open loops, the
   // call target and the error flag start again. The call depth, WaitReached,

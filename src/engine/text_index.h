@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/variables.h"
+#include "engine/name_map.h"
 
 namespace tarn::platform {
 class SourceEditor;
@@ -34,7 +34,7 @@ class TextIndex {
   bool built_ = false;
   std::uint64_t revision_ = 0;
   std::vector<int> block_ends_;  // ascending
-  data::NameMap<int> subs_;      // the first line of each name
+  NameMap<int> subs_;      // the first line of each name
   std::string line_;             // scratch for the fetch
   std::string cleaned_;
 };

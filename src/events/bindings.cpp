@@ -6,6 +6,7 @@
 #include "data/numbers.h"
 #include "engine/line_source.h"
 #include "engine/machine.h"
+#include "events/script_window_handler.h"
 
 namespace tarn::events {
 
@@ -61,7 +62,7 @@ void scan_first(Machine& m, const FirstWins& scan) {
   std::string delivered;
   for (int i = 0; i <= n; ++i) {
     if (read_scan_line(m, i, delivered).first != scan.keyword) continue;
-    Binding& b = m.handler.bindings.*scan.binding;
+    Binding& b = events::handler(m).bindings.*scan.binding;
     b.line = i;
     b.bound = true;
     return;
@@ -76,7 +77,7 @@ void scan_keys(Machine& m) {
     const TwoFields f = read_scan_line(m, i, delivered);
     if (!engine::equals_upper(f.first, "SUBKEYDOWN")) continue;
     if (const auto key = key_index_of(f.second)) {
-      Binding& b = m.handler.bindings.keys[static_cast<std::size_t>(*key)];
+      Binding& b = events::handler(m).bindings.keys[static_cast<std::size_t>(*key)];
       b.line = i;
       b.bound = true;
     }
@@ -84,13 +85,13 @@ void scan_keys(Machine& m) {
 }
 
 void scan_menus(Machine& m) {
-  scan_ids(m, "SUBMENUID", m.handler.bindings.menu_lines, first_bound_menu, last_bound_menu);
+  scan_ids(m, "SUBMENUID", events::handler(m).bindings.menu_lines, first_bound_menu, last_bound_menu);
 }
 
 }  // namespace
 
 void bind_controls(Machine& m) {
-  scan_ids(m, "SUBID", m.handler.bindings.control_lines, first_bound_control, last_bound_control);
+  scan_ids(m, "SUBID", events::handler(m).bindings.control_lines, first_bound_control, last_bound_control);
 }
 
 void bind_timer(Machine& m) { scan_first(m, first_wins[0]); }
@@ -103,8 +104,8 @@ void bind_events(Machine& m) {
 }
 
 void clear_control_and_menu_bindings(Machine& m) {
-  m.handler.bindings.control_lines.fill(0);
-  m.handler.bindings.menu_lines.fill(0);
+  events::handler(m).bindings.control_lines.fill(0);
+  events::handler(m).bindings.menu_lines.fill(0);
 }
 
 }  // namespace tarn::events

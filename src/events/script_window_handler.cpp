@@ -1,8 +1,9 @@
 #include "events/script_window_handler.h"
 
-#include "engine/dispatch.h"
+#include "engine/run_loop.h"
 #include "engine/machine.h"
 #include "events/scroll_update.h"
+#include "window/script_window.h"
 
 namespace tarn::events {
 
@@ -36,7 +37,7 @@ bool acts_on(int k) {
 }
 
 void deliver_held(Machine& m) {
-  HandlerState& h = m.handler;
+  HandlerState& h = events::handler(m);
   while (!h.held.empty() && !h.run_in_progress) {
     const HeldEvent e = h.held.front();
     h.held.pop_front();
@@ -56,7 +57,7 @@ bool runs_control_line(int code) {
 void on_control_notify(Machine& m, WindowHandle window, const Event& e) {
   if (!runs_control_line(e.notify_code)) return;
   if (e.control_id < first_bound_control || e.control_id > last_bound_control) return;
-  const std::int32_t line = m.handler.bindings.control_lines[static_cast<std::size_t>(e.control_id)];
+  const std::int32_t line = events::handler(m).bindings.control_lines[static_cast<std::size_t>(e.control_id)];
   if (line == 0) return;
   // Key bindings keep working after a click.
   m.layer.windows.set_focus(window, 0);
@@ -65,7 +66,7 @@ void on_control_notify(Machine& m, WindowHandle window, const Event& e) {
 
 void on_menu_pick(Machine& m, const Event& e) {
   if (e.menu_id < first_bound_menu || e.menu_id > last_bound_menu) return;
-  const std::int32_t line = m.handler.bindings.menu_lines[static_cast<std::size_t>(e.menu_id)];
+  const std::int32_t line = events::handler(m).bindings.menu_lines[static_cast<std::size_t>(e.menu_id)];
   if (line != 0) run_subroutine_at(m, line);
 }
 
@@ -90,7 +91,7 @@ void run_if_bound(Machine& m, const Binding& b) {
 }
 
 void on_key_down(Machine& m, const Event& e) {
-  if (const auto key = key_index_of_code(e.code)) run_if_bound(m, m.handler.bindings.keys[static_cast<std::size_t>(*key)]);
+  if (const auto key = key_index_of_code(e.code)) run_if_bound(m, events::handler(m).bindings.keys[static_cast<std::size_t>(*key)]);
 }
 
 // The kinds whose subroutine is a plain binding, with nothing done before.
@@ -105,7 +106,7 @@ constexpr PlainKind plain_kinds[] = {
 };
 
 void dispatch(Machine& m, WindowHandle window, const Event& e) {
-  EventBindings& b = m.handler.bindings;
+  EventBindings& b = events::handler(m).bindings;
   switch (e.kind) {
     case kind::close_request: close_script_window(m); return;
     case kind::control_notify: on_control_notify(m, window, e); return;
@@ -119,7 +120,7 @@ void dispatch(Machine& m, WindowHandle window, const Event& e) {
       run_if_bound(m, b.vscroll);
       return;
     case kind::timer:
-      if (m.handler.timer.on) run_if_bound(m, b.timer);
+      if (events::handler(m).timer.on) run_if_bound(m, b.timer);
       return;
     case kind::key_down: on_key_down(m, e); return;
     default: break;
@@ -139,7 +140,7 @@ void script_window_handler(Machine& m, WindowHandle window, const Event& event) 
   if (!acts_on(event.kind)) return;
   if (hold_during_run(m, &script_window_handler, window, event)) return;
   // A held event may outlive its window (a failure closed it meanwhile).
-  if (window != m.script_window.window || !m.layer.windows.window_exists(window)) return;
+  if (window != m.run.script_window || !m.layer.windows.window_exists(window)) return;
   dispatch(m, window, event);
 }
 
@@ -155,21 +156,21 @@ bool coalesces(int k) { return k == kind::timer || k == kind::mouse_move; }
 }  // namespace
 
 bool hold_during_run(Machine& m, EventRoutine routine, WindowHandle window, const Event& event) {
-  if (!m.handler.run_in_progress) return false;
+  if (!events::handler(m).run_in_progress) return false;
   if (coalesces(event.kind)) {
-    for (HeldEvent& h : m.handler.held) {
+    for (HeldEvent& h : events::handler(m).held) {
       if (h.routine == routine && h.window == window && h.event.kind == event.kind) {
         h.event = event;  // a move goes to where the mouse is now
         return true;
       }
     }
   }
-  m.handler.held.push_back({routine, window, event, !m.run.wait_reached});
+  events::handler(m).held.push_back({routine, window, event, !m.run.wait_reached});
   return true;
 }
 
 void run_guarded(Machine& m) {
-  HandlerState& h = m.handler;
+  HandlerState& h = events::handler(m);
   h.run_in_progress = true;
   engine::run_script(m);
   h.run_in_progress = false;
@@ -179,20 +180,21 @@ void run_guarded(Machine& m) {
 
 void run_subroutine_at(Machine& m, int bound_line) {
   m.run.start_line = bound_line + 1;
-  if (m.run.wait_reached && !m.handler.delivering_before_wait) run_guarded(m);
+  if (m.run.wait_reached && !events::handler(m).delivering_before_wait) run_guarded(m);
 }
 
 void close_script_window(Machine& m) {
-  const WindowHandle window = m.script_window.window;
+  const WindowHandle window = m.run.script_window;
   m.layer.windows.close_window(window);
   m.run.keep_running = false;
   m.run.script_window_open = false;
-  m.script_window = window::ScriptWindow{};
+  window::script_window(m) = window::ScriptWindow{};
+  m.run.script_window = platform::no_window;
   m.run.reset_for_new_run();
   m.words.clear();
-  if (m.handler.timer.on) {
+  if (events::handler(m).timer.on) {
     m.layer.windows.stop_timer(window, script_timer_id);
-    m.handler.timer.on = false;
+    events::handler(m).timer.on = false;
   }
 }
 

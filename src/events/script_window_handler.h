@@ -6,12 +6,9 @@
 #include <cstdint>
 #include <deque>
 
+#include "engine/machine.h"
 #include "events/bindings.h"
-#include "platform/window_layer.h"
-
-namespace tarn {
-struct Machine;
-}
+#include "platform/layer_types.h"
 
 namespace tarn::events {
 
@@ -37,7 +34,7 @@ struct HeldEvent {
 };
 
 // The handler's side of the machine.
-struct HandlerState {
+struct HandlerState : engine::Part {
   bool run_in_progress = false;
   std::deque<HeldEvent> held;
   // Some run ended with the error flag set. Closing the window clears the
@@ -48,6 +45,9 @@ struct HandlerState {
   ScriptTimer timer;
   EventBindings bindings;
 };
+
+inline HandlerState& handler(Machine& m) { return m.part<HandlerState>(engine::PartSlot::events); }
+inline const HandlerState& handler(const Machine& m) { return m.part<HandlerState>(engine::PartSlot::events); }
 
 // script_window_handler(event): closes on a close request, centres on
 // creation, and runs the subroutine bound to a notification, menu pick,

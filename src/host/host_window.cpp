@@ -6,6 +6,7 @@
 #include "engine/machine.h"
 #include "events/script_window_handler.h"
 #include "host/startup.h"
+#include "data/data_state.h"
 
 namespace tarn::host {
 
@@ -88,7 +89,7 @@ void reset_run_tables(Machine& m) {
 }
 
 void clear_and_reset(Machine& m) {
-  m.vars.clear();
+  data::vars(m).clear();
   reset_run_tables(m);
 }
 
@@ -180,8 +181,8 @@ void open_host_window(Machine& m) {
   const platform::WindowSpec spec{0,           0, 640, 480, platform::window_flag::hidden | ws::caption | ws::minimize_box |
                                                                 ws::maximize_box | ws::sizing_border,
                                   platform::no_window, host_caption};
-  m.host_window = layer.windows.open_window(spec, [&m](WindowHandle w, const Event& e) { host_window_handler(m, w, e); });
-  layer.source.attach_source_editor(m.host_window, source_editor_id);
+  host::host_window(m) = layer.windows.open_window(spec, [&m](WindowHandle w, const Event& e) { host_window_handler(m, w, e); });
+  layer.source.attach_source_editor(host::host_window(m), source_editor_id);
 
   // Each drop-down menu is filled, then appended to the bar.
   const platform::MenuHandle bar = layer.menus.create_menu();
@@ -194,12 +195,12 @@ void open_host_window(Machine& m) {
     }
     layer.menus.append_submenu(bar, popup, std::string(title));
   }
-  layer.menus.set_menu(m.host_window, bar);
+  layer.menus.set_menu(host::host_window(m), bar);
 }
 
 void apply_host_settings(Machine& m) {
   const platform::WindowLayer& layer = m.layer;
-  const WindowHandle host = m.host_window;
+  const WindowHandle host = host::host_window(m);
   if (platform::Canvas* c = layer.canvases.canvas(host)) c->set_window_colour(rgb(231, 221, 231));
   if (platform::Edit* e = layer.controls.edit(host, source_editor_id)) e->set_margins(10, 0);
   if (platform::RichEdit* e = layer.controls.rich_edit(host, source_editor_id)) {
@@ -211,8 +212,8 @@ void apply_host_settings(Machine& m) {
 }
 
 void close_host_window(Machine& m) {
-  m.layer.windows.close_window(m.host_window);
-  m.host_window = platform::no_window;
+  m.layer.windows.close_window(host::host_window(m));
+  host::host_window(m) = platform::no_window;
 }
 
 }  // namespace tarn::host

@@ -2,11 +2,8 @@
 // StatusLine, the menu bar, and the New, Open, Save and Run Script commands.
 #pragma once
 
-#include "platform/window_layer.h"
-
-namespace tarn {
-struct Machine;
-}
+#include "engine/machine.h"
+#include "platform/layer_types.h"
 
 namespace tarn::host {
 
@@ -21,6 +18,14 @@ constexpr int open = 7;
 constexpr int run_script = 8;
 constexpr int new_script = 11;
 }  // namespace command
+
+// The hidden host window, which the host keeps.
+struct HostState : engine::Part {
+  platform::WindowHandle window = platform::no_window;
+};
+
+inline platform::WindowHandle& host_window(Machine& m) { return m.part<HostState>(engine::PartSlot::host).window; }
+inline platform::WindowHandle host_window(const Machine& m) { return m.part<HostState>(engine::PartSlot::host).window; }
 
 // Opens the host window with its controls and menu bar, and makes the
 // SourceEditor the line source.

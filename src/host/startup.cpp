@@ -28,7 +28,7 @@ bool serving(Machine& m) {
     if (m.run.stopped_by == engine::StopCause::none) m.run.stopped_by = engine::StopCause::stop_request;
     return false;
   }
-  return m.run.keep_running && m.layer.windows.window_exists(m.script_window.window);
+  return m.run.keep_running && m.layer.windows.window_exists(m.run.script_window);
 }
 
 // One pass at least; a pass that cannot end the wait must not block.
@@ -107,7 +107,7 @@ void run_program(Machine& m, const std::string& text) {
 }
 
 bool ended_in_failure(const Machine& m) {
-  return m.run.failure_reported || m.run.error_flag || m.handler.a_run_failed;
+  return m.run.failure_reported || m.run.error_flag || events::handler(m).a_run_failed;
 }
 
 }  // namespace tarn::host

@@ -3,11 +3,12 @@
 
 #include <array>
 
+#include "data/argument_words.h"
 #include "data/numbers.h"
 #include "data/variables.h"
 #include "engine/errors.h"
 #include "engine/machine.h"
-#include "engine/statements.h"
+#include "window/statements.h"
 #include "events/script_window_handler.h"
 
 namespace tarn::window {
@@ -87,10 +88,10 @@ std::string quoted_caption(Machine& m) {
 // A second WIN replaces the first window: the earlier one closes with its
 // controls and timer, so that the record always names the window on screen.
 void close_earlier_window(Machine& m) {
-  if (!m.layer.windows.window_exists(m.script_window.window)) return;
-  m.layer.windows.close_window(m.script_window.window);
-  m.script_window.window = platform::no_window;
-  m.handler.timer.on = false;
+  if (!m.layer.windows.window_exists(m.run.script_window)) return;
+  m.layer.windows.close_window(m.run.script_window);
+  m.run.script_window = platform::no_window;
+  events::handler(m).timer.on = false;
 }
 
 }  // namespace
@@ -102,12 +103,21 @@ std::uint32_t style_of_word(std::string_view word) {
   return any_other_style;
 }
 
+std::span<const std::string_view> style_word_names() {
+  static const auto names = [] {
+    std::array<std::string_view, std::size(style_words)> n{};
+    for (std::size_t i = 0; i < n.size(); ++i) n[i] = style_words[i].word;
+    return n;
+  }();
+  return names;
+}
+
 // WIN x y width height style ["caption" | caption$]
 void st_win(Machine& m) {
   for (int k = 1; k <= 4; ++k) {
     if (m.word(k).empty()) return engine::fail(m, "Error: Invalid window position!");
   }
-  ScriptWindow& sw = m.script_window;
+  ScriptWindow& sw = window::script_window(m);
   if (!resolve_rectangle(m, {&sw.x, &sw.y, &sw.width, &sw.height})) {
     return engine::fail(m, "Error:Variable Not Found!");
   }
@@ -128,11 +138,11 @@ void st_win(Machine& m) {
 
   close_earlier_window(m);
   platform::WindowSpec spec{sw.x, sw.y, sw.width, sw.height, sw.style, platform::no_window, sw.caption};
-  sw.window = m.layer.windows.open_window(spec, events::script_window_routine(m));
+  m.run.script_window = m.layer.windows.open_window(spec, events::script_window_routine(m));
   sw.caption.clear();
-  if (platform::Canvas* c = m.layer.canvases.canvas(sw.window)) c->set_font(window_font);
+  if (platform::Canvas* c = m.layer.canvases.canvas(m.run.script_window)) c->set_font(window_font);
   m.run.keep_running = true;
-  m.layer.windows.set_focus(sw.window, 0);
+  m.layer.windows.set_focus(m.run.script_window, 0);
   m.run.script_window_open = true;
   // An undeclared name gave 0 and is no failure: the run goes on.
   m.run.error_flag = false;
@@ -143,12 +153,12 @@ void st_setwincaption(Machine& m) {
   if (m.word(1).empty()) return engine::fail(m, "Error:Missing Parametar as string variable!");
   const std::string* caption = data::string_argument(m, m.word(1));
   if (!caption) return;
-  m.layer.windows.set_caption(m.script_window.window, *caption);
+  m.layer.windows.set_caption(m.run.script_window, *caption);
 }
 
 // SETWINSIZE x y width height
 void st_setwinsize(Machine& m) {
-  const platform::WindowHandle window = m.script_window.window;
+  const platform::WindowHandle window = m.run.script_window;
   // A word that is no number and no name leaves that part of the window as it is.
   platform::Rect r = m.layer.windows.window_rect(window);
   if (!resolve_rectangle(m, {&r.x, &r.y, &r.width, &r.height})) {
@@ -170,17 +180,24 @@ void st_maincolor(Machine& m) {
     if (c > 255.0f) return engine::fail(m, "Error:Value out of range!");
   }
   // Below zero there is no colour component: such a value gives none of it.
-  std::uint32_t colour = 0;
-  std::uint32_t scale = 1;
-  for (const float c : component) {
-    const std::int32_t v = data::truncate_to_int(c);
-    colour += static_cast<std::uint32_t>(v < 0 ? 0 : v) * scale;
-    scale *= 256;
-  }
-  if (platform::Canvas* c = m.layer.canvases.canvas(m.script_window.window)) {
+  const std::uint32_t colour = data::colour_of(component[0], component[1], component[2]);
+  if (platform::Canvas* c = m.layer.canvases.canvas(m.run.script_window)) {
     c->set_window_colour(colour);
     c->set_text_background(colour);
   }
+}
+
+// GETAREASIZE left top width height
+void st_getareasize(Machine& m) {
+  for (int k = 1; k <= 4; ++k) {
+    if (m.word(k).empty()) return engine::fail(m, "Error:Wrong Number of Parametars!");
+  }
+  const platform::Rect client = m.layer.windows.client_rect(m.run.script_window);
+  const std::int32_t values[] = {client.x, client.y, client.width, client.height};
+  for (int k = 1; k <= 4; ++k) {
+    if (!data::store_number_word(m, m.word(k), values[k - 1], "Error:Variable Not Found!")) return;
+  }
+  data::succeed(m);
 }
 
 }  // namespace tarn::window

@@ -2,14 +2,18 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
-#include "platform/window_layer.h"
+#include "engine/machine.h"
+#include "platform/layer_types.h"
 
 namespace tarn::window {
 
-struct ScriptWindow {
-  platform::WindowHandle window = platform::no_window;
+// The record of the last WIN; the window's handle is the run state's, which
+// a failure closes.
+struct ScriptWindow : engine::Part {
   std::int32_t x = 0;
   std::int32_t y = 0;
   std::int32_t width = 0;
@@ -21,7 +25,13 @@ struct ScriptWindow {
   platform::Rect last_control_rect;
 };
 
+inline ScriptWindow& script_window(Machine& m) { return m.part<ScriptWindow>(engine::PartSlot::window); }
+inline const ScriptWindow& script_window(const Machine& m) { return m.part<ScriptWindow>(engine::PartSlot::window); }
+
 // The style value WIN gives for its style word (compared exactly).
 std::uint32_t style_of_word(std::string_view word);
+
+// The style words WIN knows, for the tools that name them.
+std::span<const std::string_view> style_word_names();
 
 }  // namespace tarn::window

@@ -7,7 +7,8 @@
 
 #include "platform/window_state.h"
 #include "shared_harness.h"
-#include "window/control_table.h"
+#include "controls/control_table.h"
+#include "data/variables.h"
 
 namespace tarn::test {
 namespace {
@@ -17,8 +18,8 @@ using platform::FontState;
 
 const std::string win = "WIN 0 0 400 300 WS_CAPTION \"Controls\"\n";
 
-const char* class_of(window::ControlKind kind) {
-  using K = window::ControlKind;
+const char* class_of(controls::ControlKind kind) {
+  using K = controls::ControlKind;
   namespace c = platform::state_class;
   switch (kind) {
     case K::button: return c::button;
@@ -40,8 +41,8 @@ struct Shown {
   std::uint32_t style;
   std::uint32_t ex_style;
 };
-Shown shown_when_empty(const window::ControlRow& row) {
-  using K = window::ControlKind;
+Shown shown_when_empty(const controls::ControlRow& row) {
+  using K = controls::ControlKind;
   constexpr std::uint32_t border = 0x800000, bars = 0x300000, client_edge = 0x200;
   switch (row.kind) {
     case K::combo_box: return {row.style & ~(border | bars), row.ex_style & ~client_edge};
@@ -61,13 +62,13 @@ const ControlState* control_in(const platform::WindowState& state, int id) {
 }
 
 TEST(ControlTable, EveryRowCreatesItsWindow) {
-  for (const window::ControlRow& row : window::control_rows()) {
+  for (const controls::ControlRow& row : controls::control_rows()) {
     const std::string line = "wControl " + std::string(row.type_word) + " 12 34 120 60 " + std::string(row.style_word) + " 100";
     SCOPED_TRACE(line);
     Session s;
     s.start(win + line + "\nWAIT");
     ASSERT_TRUE(s.box_lines().empty()) << s.box_lines()[0];
-    const platform::WindowState state = s.driver->window_state(s.machine.script_window.window);
+    const platform::WindowState state = s.driver->window_state(s.machine.run.script_window);
     ASSERT_EQ(state.controls.size(), 1u);
     const ControlState& c = state.controls[0];
     EXPECT_EQ(c.id, 100);
@@ -76,7 +77,7 @@ TEST(ControlTable, EveryRowCreatesItsWindow) {
     EXPECT_EQ(platform::style_text(c.style), platform::style_text(shown.style));
     EXPECT_EQ(platform::style_text(c.ex_style), platform::style_text(shown.ex_style));
     // A combo box is as high as its field, which its font decides.
-    const int height = row.kind == window::ControlKind::combo_box ? c.height : 60;
+    const int height = row.kind == controls::ControlKind::combo_box ? c.height : 60;
     EXPECT_EQ((platform::Rect{c.x, c.y, c.width, c.height}), (platform::Rect{12, 34, 120, height}));
     EXPECT_TRUE(c.visible);
     EXPECT_EQ(c.text, "");
@@ -85,10 +86,10 @@ TEST(ControlTable, EveryRowCreatesItsWindow) {
     } else {
       EXPECT_EQ(c.font, std::nullopt);
     }
-    if (row.kind == window::ControlKind::list_view) {
+    if (row.kind == controls::ControlKind::list_view) {
       EXPECT_EQ(platform::style_text(c.extended_style), platform::style_text(row.list_view_ex_style));
     }
-    if (row.after == window::AfterCreate::focus_to_window) {
+    if (row.after == controls::AfterCreate::focus_to_window) {
       EXPECT_EQ(state.focus, 0);
     }
     s.close_by_user();
@@ -99,8 +100,8 @@ TEST(ControlTable, TypeWordsInAnyCaseStyleWordsExactly) {
   Session s;
   s.start(win + "wcontrol wbutton 40 120 50 20 SYS_TYPE 100\nWCONTROL WBUTTON 40 150 50 20 sys_type 101\nWAIT");
   EXPECT_TRUE(s.box_lines().empty());
-  EXPECT_TRUE(s.layer.controls.control_exists(s.machine.script_window.window, 100));
-  EXPECT_FALSE(s.layer.controls.control_exists(s.machine.script_window.window, 101)) << "no row: nothing created, no message";
+  EXPECT_TRUE(s.layer.controls.control_exists(s.machine.run.script_window, 100));
+  EXPECT_FALSE(s.layer.controls.control_exists(s.machine.run.script_window, 101)) << "no row: nothing created, no message";
   s.close_by_user();
 }
 
@@ -110,7 +111,7 @@ TEST(ControlTable, NumbersTruncatedNamesRoundedOthersKeepThePreviousValue) {
                 "WCONTROL WSTATICBOX 10.9 20 w 30 NORMAL id\n"
                 "WCONTROL WSTATICBOX # 60 undeclared 31 NORMAL 101.9\nWAIT");
   EXPECT_TRUE(s.box_lines().empty());
-  const auto state = s.driver->window_state(s.machine.script_window.window);
+  const auto state = s.driver->window_state(s.machine.run.script_window);
   ASSERT_EQ(state.controls.size(), 2u);
   const ControlState& a = state.controls[0];
   const ControlState& b = state.controls[1];
@@ -275,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ControlText, StartPathPutsTheProgramsDirectoryInFront) {
   Session s;
   s.start(edit + "DEFSTR a$ b$\na$ = \"pic\"\nb$ = \".bmp\"\nSETTEXT@STARTPATH 144 \"image.bmp\"\nWAIT");
-  const auto w = s.machine.script_window.window;
+  const auto w = s.machine.run.script_window;
   const std::string dir = s.layer.host.start_directory();
   EXPECT_EQ(s.layer.controls.control_text(w, 144), dir + "image.bmp");
   s.run_lines("SETTEXT@STARTPATH 144 \"a\" & \"b\"");
@@ -290,7 +291,7 @@ TEST(ControlText, StartPathPutsTheProgramsDirectoryInFront) {
 TEST(ControlText, LongTextsPassWhole) {
   Session s;
   s.start(win + "WCONTROL WEDITBOX 0 0 100 100 MULTILINE 150\nDEFLSTR l$ m$\nWAIT");
-  const auto w = s.machine.script_window.window;
+  const auto w = s.machine.run.script_window;
   std::string text;
   for (int i = 0; text.size() < 20000; ++i) text += "line " + std::to_string(i) + "\r\n";
   data::store_long_string(s.machine, "l$", text);
@@ -308,7 +309,7 @@ TEST(ControlFont, ControlFontSetsFaceSizeWeightAndFlag) {
                  "ControlFont 150 10 400 0 \"Courier New\"\nCONTROLFONT 151 12.4 700.2 <ITALIC> \"Arial\"\n"
                  "CONTROLFONT 144 9 400 <UNDERLINE> \"A face name that is much longer than thirty-one\"\nWAIT");
   EXPECT_TRUE(s.box_lines().empty());
-  const auto state = s.driver->window_state(s.machine.script_window.window);
+  const auto state = s.driver->window_state(s.machine.run.script_window);
   if (const ControlState* c = control_in(state, 150)) {
     EXPECT_EQ(c->font, (FontState{"Courier New", 10, 400, false, false}));
   }
@@ -327,7 +328,7 @@ TEST(ControlState, SizeColoursAndNotifyFlags) {
                    "SETCONTROLSIZE 144 # 7 x 30\nControlColor 100 RGB 250 250 250 0 0 0\n"
                    "CONTROLCOLOR 144 RGB 255 0 0 0 0 255\nCONTROLNOTIFY 144 1 0\nWAIT");
   EXPECT_TRUE(s.box_lines().empty());
-  const auto state = s.driver->window_state(s.machine.script_window.window);
+  const auto state = s.driver->window_state(s.machine.run.script_window);
   if (const ControlState* c = control_in(state, 100)) {
     EXPECT_EQ((platform::Rect{c->x, c->y, c->width, c->height}), (platform::Rect{5, 6, 70, 25}));
     EXPECT_EQ(platform::colour_text(c->text_colour), "#FAFAFA");
@@ -352,7 +353,7 @@ TEST(ControlPaint, AColouredLayerDrawnButtonHasItsFace) {
     SCOPED_TRACE(style);
     Session s;
     s.start(win + "WCONTROL WBUTTON 40 120 60 30 " + style + " 100\nCONTROLCOLOR 100 RGB 255 255 0 200 16 32\nWAIT");
-    const auto w = s.machine.script_window.window;
+    const auto w = s.machine.run.script_window;
     const std::uint32_t face = 200 + 256 * 16 + 65536 * 32;
     EXPECT_EQ(s.driver->control_pixel(w, 100, 4, 4), face);
     EXPECT_EQ(s.driver->control_pixel(w, 100, 55, 25), face);
@@ -390,7 +391,7 @@ TEST(ControlState, AFormReadsBackTheSameOnBothLayers) {
           "CONTROLCOLOR 106 RGB 1 2 3 4 5 6\nCONTROLCOLOR 107 RGB 1 2 3 4 5 6\nCONTROLCOLOR 108 RGB 1 2 3 4 5 6\n"
           "CONTROLCOLOR 109 RGB 250 250 250 0 84 147\nWAIT");
   ASSERT_TRUE(s.box_lines().empty()) << s.box_lines()[0];
-  platform::WindowState state = s.driver->window_state(s.machine.script_window.window);
+  platform::WindowState state = s.driver->window_state(s.machine.run.script_window);
   state.client_width = state.client_height = 0;
   for (ControlState& c : state.controls) {
     if (c.class_name == platform::state_class::combo_box) c.height = 0;

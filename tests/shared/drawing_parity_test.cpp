@@ -99,7 +99,7 @@ TEST_P(DrawingParity, SamePixelsAsWindows) {
   Session s;
   s.start(win + c.lines + "WAIT");
   ASSERT_EQ(s.box_lines(), std::vector<std::string>{});
-  const auto w = s.machine.script_window.window;
+  const auto w = s.machine.run.script_window;
   const platform::Rect& a = c.area;
   const PngPicture ours{a.width, a.height, s.driver->bitmap(w, a.x, a.y, a.width, a.height)};
   s.close_by_user();
@@ -164,7 +164,7 @@ TEST(DrawingParity, TextEndsWhereWindowsEndsIt) {
     const std::string name = "text_" + std::to_string(++k);
     Session s;
     s.start(win + "MAINCOLOR 200 200 200\nBACKCOLOR 255 255 255\nDEFNUM v\nv = 2.5\n" + row.font + "\n" + row.print + "\nWAIT");
-    const auto w = s.machine.script_window.window;
+    const auto w = s.machine.run.script_window;
     const int advance = s.driver->position(w).first - 4;
     const PngPicture ours{300, 40, s.driver->bitmap(w, 0, 0, 300, 40)};
     s.close_by_user();

@@ -127,7 +127,7 @@ TEST_P(DrawingPixels, Run) {
   Session s;
   s.start(win + "MAINCOLOR 200 200 200\n" + c.lines + "\nWAIT");
   ASSERT_EQ(s.box_lines(), std::vector<std::string>{});
-  const auto w = s.machine.script_window.window;
+  const auto w = s.machine.run.script_window;
   for (const PixelCheck& k : c.checks) {
     const std::vector<std::uint32_t> box = s.driver->bitmap(w, k.x, k.y, k.width, k.height);
     const auto count = std::count(box.begin(), box.end(), k.colour);
@@ -180,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Drawing, PrintMovesThePositionToTheEndOfTheText) {
   Session s;
   s.start(win + "DEFNUM v\nv = 2.5\nPRINT 30 40 v\nWAIT");
-  const auto w = s.machine.script_window.window;
+  const auto w = s.machine.run.script_window;
   const auto [x, y] = s.driver->position(w);
   EXPECT_GT(x, 30 + 10) << "' 2.50' is wider than 10 pixels";
   EXPECT_EQ(y, 40);
@@ -192,7 +192,7 @@ TEST(Drawing, PrintMovesThePositionToTheEndOfTheText) {
 TEST(Drawing, MainfontAndColoursAreTheWindowsState) {
   Session s;
   s.start(win + "MAINFONT 12 700 <ITALIC> \"Courier New\"\nFRONTCOLOR 1 2 3\nBACKCOLOR 4 5 6\nWAIT");
-  const platform::WindowState state = s.driver->window_state(s.machine.script_window.window);
+  const platform::WindowState state = s.driver->window_state(s.machine.run.script_window);
   ASSERT_TRUE(state.font.has_value());
   EXPECT_EQ(state.font->face, "Courier New");
   EXPECT_EQ(state.font->points, 12);

@@ -36,7 +36,7 @@ TEST_P(EventScripts, RunTheirSubroutines) {
   const EventCase& c = GetParam();
   Session s;
   s.start(win + c.script);
-  const auto window = s.machine.script_window.window;
+  const auto window = s.machine.run.script_window;
   platform::ControlSpec button;
   button.kind = platform::ControlClass::button;
   button.id = 150;
@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EventScripts, AMenuPickRunsItsSubroutine) {
   Session s;
   s.start(win + "WAIT\nSUBMENUID 7\n" + shows("7") + "SUBMENUID 8\n" + shows("8"));
-  s.driver->post_menu_pick(s.machine.script_window.window, 8, 0);
-  s.driver->post_menu_pick(s.machine.script_window.window, 100, 0);
+  s.driver->post_menu_pick(s.machine.run.script_window, 8, 0);
+  s.driver->post_menu_pick(s.machine.run.script_window, 100, 0);
   s.close_by_user();
   EXPECT_EQ(s.box_lines(), std::vector<std::string>{box("8")});
 }

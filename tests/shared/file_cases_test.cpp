@@ -7,6 +7,7 @@
 #include "data/variables.h"
 #include "file_cases.h"
 #include "shared_harness.h"
+#include "data/data_state.h"
 
 namespace tarn::test {
 
@@ -24,7 +25,7 @@ TEST_P(FileCases, Run) {
   const std::string dir = s.driver->scratch_directory();
   for (const auto& f : c.before) ASSERT_TRUE(write_bytes(dir + f.name, f.text)) << f.name;
   for (const auto& v : c.strings) {
-    s.machine.vars.declare(data::VarKind::string, v.name);
+    data::vars(s.machine).declare(data::VarKind::string, v.name);
     data::store_string(s.machine, v.name, in_folder(v.text, dir));
   }
   s.run(c.script);
@@ -36,10 +37,10 @@ TEST_P(FileCases, Run) {
   }
   for (const auto& name : c.absent) EXPECT_FALSE(fs::exists(dir + name)) << name;
   for (const auto& v : c.values) {
-    const auto kind = s.machine.vars.kind_of(v.name);
+    const auto kind = data::vars(s.machine).kind_of(v.name);
     ASSERT_TRUE(kind.has_value()) << v.name;
     const std::string* value =
-        *kind == data::VarKind::string ? s.machine.vars.string(v.name) : s.machine.vars.long_string(v.name);
+        *kind == data::VarKind::string ? data::vars(s.machine).string(v.name) : data::vars(s.machine).long_string(v.name);
     ASSERT_NE(value, nullptr) << v.name;
     EXPECT_EQ(*value, v.text) << v.name;
   }

@@ -21,7 +21,7 @@ class HostWindow : public ::testing::Test {
     s.driver->post_menu_pick(host(), id, code);
     s.layer.windows.dispatch_pending();
   }
-  platform::WindowHandle host() const { return s.machine.host_window; }
+  platform::WindowHandle host() const { return host::host_window(s.machine); }
   bool declared(const char* name) { return data::find_number(s.machine, name) != nullptr; }
   void TearDown() override { host::serve_events(s.machine); }
 
@@ -125,10 +125,10 @@ TEST_F(HostWindow, RunScriptAfterAFailureRunsAfresh) {
 
 TEST_F(HostWindow, RunScriptWhileTheWindowIsServedOnlyResets) {
   s.start("WIN 0 0 200 100 WS_CAPTION \"served\"\nDEFNUM a\nWAIT");
-  const auto window = s.machine.script_window.window;
+  const auto window = s.machine.run.script_window;
   pick(command::run_script);
   EXPECT_FALSE(declared("a")) << "the variables are cleared";
-  EXPECT_EQ(s.machine.script_window.window, window) << "the script did not run again";
+  EXPECT_EQ(s.machine.run.script_window, window) << "the script did not run again";
   s.close_by_user();
 }
 

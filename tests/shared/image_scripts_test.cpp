@@ -51,7 +51,7 @@ class ImageSession {
   std::vector<std::uint32_t> area() {
     std::vector<std::uint32_t> pixels;
     for (int y = 0; y < area_height; ++y) {
-      for (int x = 0; x < area_width; ++x) pixels.push_back(s.driver->pixel(s.machine.script_window.window, x, y));
+      for (int x = 0; x < area_width; ++x) pixels.push_back(s.driver->pixel(s.machine.run.script_window, x, y));
     }
     return pixels;
   }
@@ -207,7 +207,7 @@ TEST(ViewerExample, DrawsTheHillsWhereWindowsDraws) {
   s.driver->set_program_path(dir + "viewer.exe");
   write_bytes(dir + "hills.gif", read_bytes(std::string(TARN_SOURCE_DIR) + "/examples/hills.gif"));
   s.start(read_bytes(std::string(TARN_SOURCE_DIR) + "/examples/viewer.rvo"));
-  const platform::WindowHandle w = s.machine.script_window.window;
+  const platform::WindowHandle w = s.machine.run.script_window;
   const auto grid = [&] {
     std::vector<std::uint32_t> pixels;
     const platform::Rect client = s.layer.windows.client_rect(w);

@@ -4,6 +4,7 @@
 
 #include "data/variables.h"
 #include "shared_harness.h"
+#include "data/data_state.h"
 
 namespace tarn::test {
 namespace {
@@ -153,9 +154,9 @@ class Form {
  public:
   Form() { s.start(form + "WAIT"); }
   ~Form() { s.close_by_user(); }
-  float number(const char* name) { return *s.machine.vars.number(name); }
-  std::string text(const char* name) { return *s.machine.vars.string(name); }
-  platform::WindowHandle window() { return s.machine.script_window.window; }
+  float number(const char* name) { return *data::vars(s.machine).number(name); }
+  std::string text(const char* name) { return *data::vars(s.machine).string(name); }
+  platform::WindowHandle window() { return s.machine.run.script_window; }
   // Every control of the form is there, so a test may use its objects.
   bool ready() {
     for (int id = 100; id <= 108; ++id) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shared_harness.h"
+#include "data/data_state.h"
 
 namespace tarn::test {
 namespace {
@@ -92,9 +93,9 @@ class Grid {
  public:
   Grid() { s.start(grid + "WAIT"); }
   ~Grid() { s.close_by_user(); }
-  platform::ListView& view() { return *s.layer.controls.list_view(s.machine.script_window.window, 100); }
-  float number(const char* name) { return *s.machine.vars.number(name); }
-  bool ready() { return s.layer.controls.list_view(s.machine.script_window.window, 100) != nullptr; }
+  platform::ListView& view() { return *s.layer.controls.list_view(s.machine.run.script_window, 100); }
+  float number(const char* name) { return *data::vars(s.machine).number(name); }
+  bool ready() { return s.layer.controls.list_view(s.machine.run.script_window, 100) != nullptr; }
   Session s;
 };
 
@@ -141,7 +142,7 @@ TEST(ListViews, LongCellsAreCutToAStringVariable) {
   ASSERT_TRUE(g.ready());
   g.view().set_cell(0, 1, std::string(300, 'c'));
   g.s.run_lines("GETLVTEXT 100 0 1 t$");
-  EXPECT_EQ(*g.s.machine.vars.string("t$"), std::string(254, 'c'));
+  EXPECT_EQ(*data::vars(g.s.machine).string("t$"), std::string(254, 'c'));
 }
 
 }  // namespace

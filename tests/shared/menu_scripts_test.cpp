@@ -44,7 +44,7 @@ using Items = std::vector<MenuItemSeen>;
 
 class MenuTrees : public ::testing::Test {
  protected:
-  Items bar() { return s.driver->menu_bar(s.machine.script_window.window); }
+  Items bar() { return s.driver->menu_bar(s.machine.run.script_window); }
   void TearDown() override { s.close_by_user(); }
   Session s;
 };
@@ -68,7 +68,7 @@ TEST_F(MenuTrees, ASecondBarReplacesTheFirstAndDestroysItsDropDowns) {
           "SETMENU bar2\nADDMENUITEM file 7 Late\nADDMENU bar2 1 file &Old\nSETMENU bar2\nWAIT");
   EXPECT_EQ(bar(), (Items{{"&Two", 0, {{"Quit", 6, {}}}}}))
       << "the first bar's drop-down is gone with it; setting the same bar again keeps it";
-  const std::string json = platform::window_state_json(s.driver->window_state(s.machine.script_window.window));
+  const std::string json = platform::window_state_json(s.driver->window_state(s.machine.run.script_window));
   EXPECT_NE(json.find(R"("menu": [{"text": "&Two", "items": [{"id": 6, "text": "Quit"}]}],)"), std::string::npos)
       << json;
 }
@@ -79,7 +79,7 @@ TEST_F(MenuTrees, PicksRunTheirBindingsOnlyForBoundIds) {
           "ADDMENU bar 0 file &File\nSETMENU bar\nWAIT\n"
           "SUBMENUID 5\nMESSAGEBOX \"pick\" & \"five\"\nENDSUB\n"
           "SUBMENUID 120\nMESSAGEBOX \"pick\" & \"far\"\nENDSUB");
-  const platform::WindowHandle w = s.machine.script_window.window;
+  const platform::WindowHandle w = s.machine.run.script_window;
   s.driver->post_menu_pick(w, 120, 0);
   s.driver->post_menu_pick(w, 5, 0);
   s.layer.windows.dispatch_pending();

@@ -5,6 +5,7 @@
 #include "host/pe_image.h"
 #include "host/startup.h"
 #include "shared_harness.h"
+#include "host/host_window.h"
 
 namespace tarn::test {
 namespace {
@@ -107,7 +108,7 @@ TEST_F(RunnerStart, ABareRunnerShowsSourceSizeZero) {
   start(image);
   EXPECT_EQ(s.box_lines(), (std::vector<std::string>{"[SOURCE SIZE] Source code not exists-> 0"}));
   EXPECT_EQ(s.driver->boxes()[0].flags, 0x30u);
-  EXPECT_FALSE(s.layer.windows.window_exists(s.machine.host_window));
+  EXPECT_FALSE(s.layer.windows.window_exists(host::host_window(s.machine)));
   EXPECT_EQ(s.exit_status(), 0);
 }
 

@@ -28,7 +28,7 @@ void Session::run_lines(const std::string& text) {
 }
 
 void Session::close_by_user() {
-  driver->post_close(machine.script_window.window);
+  driver->post_close(machine.run.script_window);
   host::serve_events(machine);
 }
 
@@ -45,7 +45,7 @@ void expect_case(const ScriptCase& c) {
   s.run(c.script, c.events);
   EXPECT_EQ(s.box_lines(), c.boxes) << "script:\n" << c.script;
   EXPECT_EQ(s.exit_status(), c.exit) << "script:\n" << c.script;
-  EXPECT_FALSE(s.layer.windows.window_exists(s.machine.script_window.window)) << "the window outlived the program";
+  EXPECT_FALSE(s.layer.windows.window_exists(s.machine.run.script_window)) << "the window outlived the program";
 }
 
 namespace {

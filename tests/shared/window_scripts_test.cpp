@@ -7,6 +7,7 @@
 #include "host/startup.h"
 #include "shared_harness.h"
 #include "window/script_window.h"
+#include "events/script_window_handler.h"
 
 namespace tarn::test {
 namespace {
@@ -55,21 +56,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ScriptWindow, WinOpensACentredWindowWithItsCaption) {
   Session s;
   s.start("WIN 0 0 386 480 WS_CAPTION \"Resistor  Colors\"\nWAIT");
-  const auto& sw = s.machine.script_window;
-  ASSERT_TRUE(s.layer.windows.window_exists(sw.window));
-  EXPECT_EQ(s.driver->caption(sw.window), "Resistor  Colors") << "a quoted caption keeps its blanks";
+  const auto& sw = window::script_window(s.machine);
+  ASSERT_TRUE(s.layer.windows.window_exists(s.machine.run.script_window));
+  EXPECT_EQ(s.driver->caption(s.machine.run.script_window), "Resistor  Colors") << "a quoted caption keeps its blanks";
   const Rect work = s.layer.windows.work_area();
-  EXPECT_EQ(s.layer.windows.window_rect(sw.window),
+  EXPECT_EQ(s.layer.windows.window_rect(s.machine.run.script_window),
             (Rect{work.x + (work.width - 386) / 2, work.y + (work.height - 480) / 2, 386, 480}));
-  EXPECT_EQ(s.driver->style(sw.window), 0x92C80000u);
+  EXPECT_EQ(s.driver->style(s.machine.run.script_window), 0x92C80000u);
   EXPECT_EQ((Rect{sw.x, sw.y, sw.width, sw.height}), (Rect{0, 0, 386, 480}));
   EXPECT_EQ(sw.style, 0xC00000u);
   EXPECT_EQ(sw.caption, "") << "emptied once the window is open";
   EXPECT_TRUE(s.machine.run.script_window_open);
   EXPECT_TRUE(s.machine.run.keep_running);
-  EXPECT_TRUE(s.driver->has_focus(sw.window, 0));
+  EXPECT_TRUE(s.driver->has_focus(s.machine.run.script_window, 0));
   s.close_by_user();
-  EXPECT_FALSE(s.layer.windows.window_exists(sw.window));
+  EXPECT_FALSE(s.layer.windows.window_exists(s.machine.run.script_window));
 }
 
 struct StyleWordRow {
@@ -97,10 +98,10 @@ TEST(ScriptWindow, StyleWordsGiveTheirFrames) {
   for (const StyleWordRow& row : rows) {
     Session s;
     s.start(std::string("WIN 10 10 200 150 ") + row.word + " \"styled\"\nWAIT");
-    const auto& sw = s.machine.script_window;
+    const auto& sw = window::script_window(s.machine);
     EXPECT_EQ(sw.style, row.value) << row.word;
-    EXPECT_EQ(s.driver->style(sw.window), row.style) << row.word;
-    EXPECT_EQ(s.driver->topmost(sw.window), row.topmost) << row.word;
+    EXPECT_EQ(s.driver->style(s.machine.run.script_window), row.style) << row.word;
+    EXPECT_EQ(s.driver->topmost(s.machine.run.script_window), row.topmost) << row.word;
     s.close_by_user();
   }
 }
@@ -113,12 +114,12 @@ TEST(ScriptWindow, NumbersAreTruncatedNamesRounded) {
   data::store_number(s.machine, "h", 479.5);
   data::store_string(s.machine, "title$", "from a variable");
   s.run_lines("WIN 10.9 -5 w h WS_CAPTION title$\nWAIT");
-  const auto& sw = s.machine.script_window;
+  const auto& sw = window::script_window(s.machine);
   EXPECT_EQ((Rect{sw.x, sw.y, sw.width, sw.height}), (Rect{10, 0, 386, 480}))
       << "a word that is neither keeps the field (0 before any WIN)";
-  EXPECT_EQ(s.driver->caption(sw.window), "from a variable");
-  EXPECT_EQ(s.layer.windows.window_rect(sw.window).width, 386);
-  EXPECT_EQ(s.layer.windows.window_rect(sw.window).height, 480);
+  EXPECT_EQ(s.driver->caption(s.machine.run.script_window), "from a variable");
+  EXPECT_EQ(s.layer.windows.window_rect(s.machine.run.script_window).width, 386);
+  EXPECT_EQ(s.layer.windows.window_rect(s.machine.run.script_window).height, 480);
   s.close_by_user();
 }
 
@@ -127,12 +128,12 @@ TEST(ScriptWindow, SetWinCaptionAndSetWinSize) {
   s.start(win + "DEFSTR c$\nWAIT");
   data::store_string(s.machine, "c$", "New  caption");
   s.run_lines("SETWINCAPTION c$\nSETWINSIZE 10 20 300 200");
-  const auto& sw = s.machine.script_window;
-  EXPECT_EQ(s.driver->caption(sw.window), "New  caption");
-  EXPECT_EQ(s.layer.windows.window_rect(sw.window), (Rect{10, 20, 300, 200}));
+  const auto& sw = window::script_window(s.machine);
+  EXPECT_EQ(s.driver->caption(s.machine.run.script_window), "New  caption");
+  EXPECT_EQ(s.layer.windows.window_rect(s.machine.run.script_window), (Rect{10, 20, 300, 200}));
   EXPECT_EQ((Rect{sw.x, sw.y, sw.width, sw.height}), (Rect{0, 0, 386, 480})) << "the record keeps the WIN values";
   s.run_lines("SETWINSIZE - 40 x 250");
-  EXPECT_EQ(s.layer.windows.window_rect(sw.window), (Rect{10, 40, 0, 250}))
+  EXPECT_EQ(s.layer.windows.window_rect(s.machine.run.script_window), (Rect{10, 40, 0, 250}))
       << "a word that is no number keeps that part; an undeclared name gives 0";
   s.close_by_user();
 }
@@ -153,23 +154,22 @@ TEST(ScriptWindow, HugeNumbersAreBroughtIntoTheWindowSystemsRange) {
   for (const char* win_line : {"WIN 0 0 low low WS_CAPTION \"a\"", "WIN 0 0 high high WS_POPUP \"b\"",
                                "WIN 0 0 low high WS_CAPTION \"c\""}) {
     s.run_lines(win_line);
-    const auto& sw = s.machine.script_window;
-    ASSERT_TRUE(s.layer.windows.window_exists(sw.window)) << win_line;
-    const Rect r = s.layer.windows.window_rect(sw.window);
+    ASSERT_TRUE(s.layer.windows.window_exists(s.machine.run.script_window)) << win_line;
+    const Rect r = s.layer.windows.window_rect(s.machine.run.script_window);
     EXPECT_TRUE(in_range(r)) << win_line << ": " << r.x << " " << r.y << " " << r.width << " " << r.height;
     EXPECT_GE(r.x, s.layer.windows.work_area().x) << win_line;
   }
   s.run_lines("SETWINSIZE low low high high");
-  EXPECT_TRUE(in_range(s.layer.windows.window_rect(s.machine.script_window.window)));
+  EXPECT_TRUE(in_range(s.layer.windows.window_rect(s.machine.run.script_window)));
   s.run_lines("SETWINSIZE high high low low");
-  EXPECT_TRUE(in_range(s.layer.windows.window_rect(s.machine.script_window.window)));
+  EXPECT_TRUE(in_range(s.layer.windows.window_rect(s.machine.run.script_window)));
   s.close_by_user();
 }
 
 TEST(ScriptWindow, MainColorFillsTheWindowAndErasesDrawing) {
   Session s;
   s.start(win + "WAIT");
-  const auto w = s.machine.script_window.window;
+  const auto w = s.machine.run.script_window;
   s.layer.canvases.canvas(w)->set_pen(0x00FF00, 1);
   s.layer.canvases.canvas(w)->move_to(0, 10);
   s.layer.canvases.canvas(w)->line_to(50, 10);
@@ -185,35 +185,35 @@ TEST(ScriptWindow, MainColorFillsTheWindowAndErasesDrawing) {
 TEST(ScriptWindow, ClosingResetsTheRunAndEndsTheProgram) {
   Session s;
   s.start(win + "DEFNUM a\nWAIT");
-  const auto w = s.machine.script_window.window;
-  s.machine.handler.timer.on = true;
+  const auto w = s.machine.run.script_window;
+  events::handler(s.machine).timer.on = true;
   s.layer.windows.start_timer(w, 1, 1000);
   s.close_by_user();
   const auto& m = s.machine;
   EXPECT_FALSE(s.layer.windows.window_exists(w));
   EXPECT_FALSE(m.run.keep_running);
   EXPECT_FALSE(m.run.script_window_open);
-  EXPECT_EQ(m.script_window.window, platform::no_window);
-  EXPECT_EQ((Rect{m.script_window.x, m.script_window.y, m.script_window.width, m.script_window.height}), Rect{});
-  EXPECT_EQ(m.script_window.style, 0u);
+  EXPECT_EQ(m.run.script_window, platform::no_window);
+  EXPECT_EQ((Rect{window::script_window(m).x, window::script_window(m).y, window::script_window(m).width, window::script_window(m).height}), Rect{});
+  EXPECT_EQ(window::script_window(m).style, 0u);
   EXPECT_EQ(m.run.start_line, 0);
   EXPECT_EQ(m.run.current_line, 0);
   EXPECT_EQ(m.run.line_count, 0);
   EXPECT_EQ(m.words[0], "");
   EXPECT_FALSE(m.run.error_flag);
-  EXPECT_FALSE(m.handler.timer.on);
+  EXPECT_FALSE(events::handler(m).timer.on);
   EXPECT_TRUE(m.run.wait_reached) << "WAIT stays reached";
-  EXPECT_FALSE(s.layer.windows.window_exists(m.host_window)) << "the program is over";
+  EXPECT_FALSE(s.layer.windows.window_exists(host::host_window(m))) << "the program is over";
   EXPECT_EQ(s.exit_status(), 0);
 }
 
 TEST(ScriptWindow, ASecondWinReplacesTheFirstWindow) {
   Session s;
   s.start(win + "WIN 0 0 200 100 WS_CAPTION \"second\"\nWAIT");
-  const auto w = s.machine.script_window.window;
+  const auto w = s.machine.run.script_window;
   EXPECT_EQ(s.driver->caption(w), "second");
   int open_windows = 0;
-  for (platform::WindowHandle h = 1; h < w; ++h) open_windows += s.layer.windows.window_exists(h) && h != s.machine.host_window;
+  for (platform::WindowHandle h = 1; h < w; ++h) open_windows += s.layer.windows.window_exists(h) && h != host::host_window(s.machine);
   EXPECT_EQ(open_windows, 0) << "the first window closed";
   s.close_by_user();
   EXPECT_FALSE(s.layer.windows.window_exists(w));
@@ -226,16 +226,16 @@ TEST(HeldEvents, ACloseDuringARunWaitsForTheRunToEnd) {
   bool open_at_second_box = false;
   s.driver->while_box_shown([&](const BoxSeen& box) {
     if (box.caption == "a") {
-      s.driver->post_close(s.machine.script_window.window);
+      s.driver->post_close(s.machine.run.script_window);
       s.layer.windows.dispatch_pending();
     } else {
-      open_at_second_box = s.layer.windows.window_exists(s.machine.script_window.window);
+      open_at_second_box = s.layer.windows.window_exists(s.machine.run.script_window);
     }
   });
   s.start(win + "MESSAGEBOX \"a\" & \"1\"\nMESSAGEBOX \"b\" & \"2\"\nWAIT");
   EXPECT_EQ(s.box_lines(), (std::vector<std::string>{"[a] 1", "[b] 2"}));
   EXPECT_TRUE(open_at_second_box);
-  EXPECT_FALSE(s.layer.windows.window_exists(s.machine.script_window.window)) << "closed once the run returned";
+  EXPECT_FALSE(s.layer.windows.window_exists(s.machine.run.script_window)) << "closed once the run returned";
   EXPECT_FALSE(s.machine.run.keep_running);
   host::serve_events(s.machine);
   EXPECT_EQ(s.exit_status(), 0);
@@ -245,7 +245,7 @@ TEST(HeldEvents, AHostCommandDuringARunWaitsToo) {
   Session s;
   s.driver->while_box_shown([&](const BoxSeen& box) {
     if (box.caption != "a") return;
-    s.driver->post_menu_pick(s.machine.host_window, host::command::new_script, 0);
+    s.driver->post_menu_pick(host::host_window(s.machine), host::command::new_script, 0);
     s.layer.windows.dispatch_pending();
   });
   s.start("DEFSTR m$\nMESSAGEBOX \"a\" & \"1\"\nMESSAGEBOX \"b\" & m$");

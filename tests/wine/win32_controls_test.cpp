@@ -23,7 +23,7 @@ HFONT font_of(HWND h) { return reinterpret_cast<HFONT>(SendMessageA(h, WM_GETFON
 TEST(Win32Controls, FontsAreReleasedWhenReplacedAndWhenTheWindowCloses) {
   Session s;
   s.start(win + "WCONTROL WEDITBOX 10 10 100 20 FLAT 144\nWAIT");
-  HWND edit = win32(s).native_control(s.machine.script_window.window, 144);
+  HWND edit = win32(s).native_control(s.machine.run.script_window, 144);
   ASSERT_TRUE(edit);
   const HFONT first = font_of(edit);
   ASSERT_EQ(GetObjectType(first), static_cast<DWORD>(OBJ_FONT));
@@ -44,8 +44,8 @@ TEST(Win32Controls, FontsAreReleasedWhenReplacedAndWhenTheWindowCloses) {
 TEST(Win32Controls, ColourRequestsAreAnsweredWithTheControlsColoursAndBrush) {
   Session s;
   s.start(win + "WCONTROL WEDITBOX 10 10 100 20 FLAT 144\nCONTROLCOLOR 144 RGB 255 0 0 0 0 255\nWAIT");
-  HWND parent = win32(s).native_window(s.machine.script_window.window);
-  HWND edit = win32(s).native_control(s.machine.script_window.window, 144);
+  HWND parent = win32(s).native_window(s.machine.run.script_window);
+  HWND edit = win32(s).native_control(s.machine.run.script_window, 144);
   HDC dc = GetDC(edit);
   const auto ask = [&] {
     return reinterpret_cast<HBRUSH>(SendMessageA(parent, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
@@ -87,7 +87,7 @@ TEST(Win32Controls, TheLayerDrawnButtonShowsItsCaptionInItsTextColourAndGreysItW
   Session s;
   s.start(win + "WCONTROL WBUTTON 10 10 80 30 SYS_TYPE 100\nSETTEXT 100 \"MMMM\"\n"
                 "CONTROLCOLOR 100 RGB 255 255 0 0 0 128\nWAIT");
-  HWND button = win32(s).native_control(s.machine.script_window.window, 100);
+  HWND button = win32(s).native_control(s.machine.run.script_window, 100);
   const COLORREF face = RGB(0, 0, 128);
   const auto enabled = caption_colours(button, face);
   EXPECT_NE(std::find(enabled.begin(), enabled.end(), RGB(255, 255, 0)), enabled.end());
@@ -101,7 +101,7 @@ TEST(Win32Controls, TheLayerDrawnButtonShowsItsCaptionInItsTextColourAndGreysItW
 TEST(Win32Controls, AWatchedControlReportsTabAndEnterInsteadOfTakingThem) {
   Session s;
   s.start(win + "WCONTROL WEDITBOX 10 10 100 60 MULTILINE 144\nCONTROLNOTIFY 144 1 0\nWAIT");
-  const auto w = s.machine.script_window.window;
+  const auto w = s.machine.run.script_window;
   HWND edit = win32(s).native_control(w, 144);
   // The script has no binding: what tells is what the control kept.
   SendMessageA(edit, WM_CHAR, '\t', 0);

@@ -8,6 +8,7 @@
 
 #include "engine/machine.h"
 #include "host/pe_image.h"
+#include "events/script_window_handler.h"
 #include "host/startup.h"
 #include "platform/win32/win32_layer.h"
 #include "shared/shared_harness.h"
@@ -59,7 +60,7 @@ TEST(Win32Modal, ACloseWhileARealBoxIsUpIsHeldUntilTheRunEnds) {
   BoxUser::open_at_second = false;
   // The window opens first; the user starts answering with the first box.
   host::start_program(m, "WIN 0 0 200 150 WS_CAPTION \"held\"\nDEFNUM a");
-  BoxUser::script = layer.native_window(m.script_window.window);
+  BoxUser::script = layer.native_window(m.run.script_window);
   ASSERT_NE(BoxUser::script, nullptr);
   const UINT_PTR timer = SetTimer(nullptr, 0, 30, &BoxUser::tick);
   layer.source().set_source_text("MESSAGEBOX \"a\" & \"1\"\nMESSAGEBOX \"b\" & \"2\"\nWAIT");
