@@ -22,6 +22,7 @@ to every top-level window and the headless layer does not model
 import argparse
 import concurrent.futures
 import fnmatch
+import hashlib
 import json
 import os
 import re
@@ -59,7 +60,7 @@ def doc_examples(docs, into):
             if lines[i] != '```basic':
                 i += 1
                 continue
-            start, body, i = i + 1, [], i + 1
+            body, i = [], i + 1
             while i < len(lines) and not lines[i].startswith('```'):
                 body.append(lines[i])
                 i += 1
@@ -74,7 +75,12 @@ def doc_examples(docs, into):
                     events.append(lines[j])
                     j += 1
                 i = j + 1
-            base = os.path.join(into, 'doc-%s-%d' % (name, start))
+            # Named by its text, which moves less than its line does; the
+            # same example twice is one case.
+            text = '\n'.join(body) + ('\0' + '\n'.join(events) if events is not None else '')
+            base = os.path.join(into, 'doc-%s-%s' % (name, hashlib.sha1(text.encode()).hexdigest()[:8]))
+            if base + '.rvo' in cases:
+                continue
             with open(base + '.rvo', 'w', newline='') as f:
                 f.write('\r\n'.join(body) + '\r\n')
             if events is not None:
