@@ -116,6 +116,23 @@ INSTANTIATE_TEST_SUITE_P(
                       box("ru")}}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// A size subroutine that changes the size every time causes its own event
+// for ever: the loop delivers each (no run nests in another) until the chain
+// is max_held_chain long, and drops the rest.
+TEST(HeldEvents, AChainThatNeverSettlesEndsAtItsBound) {
+  ScriptRun run;
+  run.start(win + "DEFNUM w\nw = 300\nWAIT\nSUBONSIZE\nw = w + 1\nSETWINSIZE 10 10 w 200\n" + shows("size"));
+  events::script_window_handler(run.machine, run.machine.run.script_window, plain(kind::size_change));
+  const events::HandlerState& h = events::handler(run.machine);
+  EXPECT_EQ(run.layer.message_boxes().size(), static_cast<std::size_t>(events::max_held_chain) + 2)
+      << "the user's event, then one run for each link of the chain";
+  EXPECT_EQ(h.dropped_held, 1u);
+  EXPECT_TRUE(h.held.empty());
+  EXPECT_FALSE(h.delivering);
+  EXPECT_EQ(run.layer.windows().window_rect(run.machine.run.script_window).width, 300 + events::max_held_chain + 2);
+  events::script_window_handler(run.machine, run.machine.run.script_window, plain(kind::close_request));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Dispatch, EventSequences,
     ::testing::Values(
