@@ -47,11 +47,18 @@ void HeadlessCanvas::draw_image(const DecodedImage& image, int x, int y, int wid
   draw_decoded({bitmap_.pixels, bitmap_.width, bitmap_.height}, image, x, y, width, height);
 }
 
+// Decoded only when its pixels fit the room the other images leave.
+ImageRef HeadlessCanvases::add_decoded(std::span<const unsigned char> bytes, ImageKind kind) {
+  const std::size_t room = ImageTable<DecodedImage>::pixel_budget - images_.held_pixels();
+  auto image = kind == ImageKind::icon ? decode_icon(bytes, room) : decode_picture(bytes, room);
+  if (!image) return no_image;
+  const std::size_t pixels = static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height);
+  return images_.add(kind, std::move(*image), pixels);
+}
+
 ImageRef HeadlessCanvases::load_image_file(const std::string& path, ImageKind kind) {
   const auto bytes = read_whole(path);
-  if (!bytes) return no_image;
-  auto image = kind == ImageKind::icon ? decode_icon(*bytes) : decode_picture(*bytes);
-  return image ? images_.add(kind, std::move(*image)) : no_image;
+  return bytes ? add_decoded(*bytes, kind) : no_image;
 }
 
 // The loader of the built program upper-cases the name it looks up.
@@ -61,9 +68,7 @@ ImageRef HeadlessCanvases::load_image_resource(const std::string& name, ImageKin
   const auto found = image_resources_.find(key);
   if (found == image_resources_.end() || (kind == ImageKind::icon && !found->second.icon)) return no_image;
   const std::string& b = found->second.bytes;
-  const std::span<const unsigned char> bytes(reinterpret_cast<const unsigned char*>(b.data()), b.size());
-  auto image = kind == ImageKind::icon ? decode_icon(bytes) : decode_picture(bytes);
-  return image ? images_.add(kind, std::move(*image)) : no_image;
+  return add_decoded({reinterpret_cast<const unsigned char*>(b.data()), b.size()}, kind);
 }
 
 void HeadlessCanvases::draw_image(WindowHandle window, ImageRef ref, ImageKind kind, int x, int y, int width,
