@@ -47,7 +47,8 @@ constexpr const char* usage_text =
     "      CompanyName FileDescription FileVersion LegalCopyright\n"
     "      OriginalFilename ProductName ProductVersion. FileDescription and\n"
     "      ProductName default to SCRIPT's name, OriginalFilename to OUT.exe's,\n"
-    "      FileVersion to 1.0.0.0 and ProductVersion to FileVersion.\n"
+    "      FileVersion to 1.0.0.0 and ProductVersion to FileVersion; both\n"
+    "      versions are 1 to 4 numbers of 0 to 65535, such as 1.2.0.7.\n"
     "      --image adds a picture or icon file as the resource NAME (letters,\n"
     "      digits, _, - and blanks, no \".\"); --images adds every .bmp, .gif,\n"
     "      .jpg, .jpeg, .png and .ico of DIR under its name without the extension.\n"
@@ -72,7 +73,8 @@ constexpr const char* statuses_text =
     "  3  stopped by --timeout\n"
     "Exit status of build:\n"
     "  0  the program was written\n"
-    "  1  refused: the script, the runner or the output (named) does not do\n"
+    "  1  refused: the script, the runner, an icon or picture, or the output\n"
+    "     (named) does not do\n"
     "  2  usage error: bad argument\n";
 
 // The bounds come from the code that keeps them.
