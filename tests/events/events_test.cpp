@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "events/bindings.h"
@@ -360,6 +361,17 @@ TEST(ScrollUpdate, StepsOfTheControlAndOfTheWindowsBar) {
     EXPECT_EQ(events::control_position_after(r.code, 50, 7), r.control) << "code " << r.code;
     EXPECT_EQ(events::window_bar_position_after(r.code, 50, 9), r.bar) << "code " << r.code;
   }
+}
+
+// A bar may range over all of int: a step past its ends stops there.
+TEST(ScrollUpdate, StepsStopAtTheEndsOfInt) {
+  constexpr int most = std::numeric_limits<int>::max();
+  constexpr int least = std::numeric_limits<int>::min();
+  EXPECT_EQ(events::control_position_after(1, most, 0), most);
+  EXPECT_EQ(events::control_position_after(2, least + 3, 0), least);
+  EXPECT_EQ(events::window_bar_position_after(0, least, 0), least);
+  EXPECT_EQ(events::window_bar_position_after(3, most - 20, 0), most);
+  EXPECT_EQ(events::window_bar_position_after(3, 0, 0), 50);
 }
 
 }  // namespace

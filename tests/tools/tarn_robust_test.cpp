@@ -102,6 +102,30 @@ TEST_F(TarnRobust, OutputsThatAreTheStandardStreamsAreRefused) {
   }
 }
 
+// Drop-down k holds drop-down k - 1 twice, 24 levels deep: a pick searches
+// each menu once, and the window state is written in its bound.
+TEST_F(TarnRobust, MenusThatShareDropDownsStaySmall) {
+  std::string head = "DEFINT bar p0";
+  std::string body = "CREATEMENU bar\nCREATEPOPUPMENU p0\nADDMENUITEM p0 5 Open\n";
+  for (int k = 1; k <= 24; ++k) {
+    const std::string p = "p" + std::to_string(k);
+    const std::string q = "p" + std::to_string(k - 1);
+    head += "\nDEFINT " + p;
+    body += "CREATEPOPUPMENU " + p + "\nADDMENU " + p + " 0 " + q + " &A\nADDMENU " + p + " 0 " + q + " &B\n";
+  }
+  const std::string script = write("menus.rvo", win + head + "\n" + body +
+                                                    "ADDMENU bar 0 p24 &File\nSETMENU bar\nWAIT\nSUBMENUID 5\n"
+                                                    "MESSAGEBOX \"m\" & \"five\"\nENDSUB\n");
+  const std::string events = write("menus.events", "menu 5\nmenu 6\n");
+  const std::string state = path("state.json");
+  const auto start = std::chrono::steady_clock::now();
+  const Outcome o = run_tarn("run " + script + " --events " + events + " --window-state " + state + " --timeout 20");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_EQ(o.output, "[m] five\ntarn: " + events + ":2: the window's menu bar has no item 6, skipped\n");
+  EXPECT_EQ(o.status, 0);
+  EXPECT_LT(std::filesystem::file_size(state), std::uintmax_t{8} << 20) << "at most as many entries as menus hold";
+}
+
 // A FIFO, a directory or a device is no picture, and its load returns at once.
 TEST_F(TarnRobust, ImagesThatAreNoRegularFilesLoadNothingAtOnce) {
   ASSERT_EQ(::mkfifo(path("pipe.png").c_str(), 0600), 0);
