@@ -5,6 +5,8 @@
 #include <ostream>
 #include <sstream>
 
+#include "check/finding.h"
+#include "check_command.h"
 #include "engine/machine.h"
 #include "platform/headless/headless_layer.h"
 #include "events_file.h"
@@ -184,8 +186,13 @@ int run_loaded(LoadedRun run, const RunOptions& options, std::ostream& out, std:
 
   if (machine.run.failure_reported) {
     // Beside the box on standard output, the failure as compilers name theirs.
+    // and the checker's word on that line, where it has one: the message
+    // box's own text often does not name what was wrong.
+    const std::vector<check::Finding> findings = check_text(run.script);
+    const check::Finding* hint = error_at_line(findings, machine.run.last_failure.line - 1);
     err << printable(run.script_name) << ":" << machine.run.last_failure.line << ": "
-        << printable(machine.run.last_failure.text) << "\n";
+        << printable(machine.run.last_failure.text)
+        << (hint ? printable(" (tarn check: " + hint->message + " [" + std::string(hint->code) + "])") : "") << "\n";
   }
   if (skipped > skipped_inputs_named) {
     err << "tarn: " << printable(options.events_path) << ": " << skipped - skipped_inputs_named
