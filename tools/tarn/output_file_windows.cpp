@@ -84,6 +84,15 @@ int create_temporary(const fs::path& dir, fs::path& temp, std::string& why) {
   return -1;
 }
 
+bool identity_of(const std::string& path, BY_HANDLE_FILE_INFORMATION& info) {
+  HANDLE h = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  const BOOL got = GetFileInformationByHandle(h, &info);
+  CloseHandle(h);
+  return got != 0;
+}
+
 }  // namespace
 
 bool check_output(const std::string& path, std::string& why) { return resolve(path, why); }
@@ -130,17 +139,32 @@ bool write_output(const std::string& path, unsigned new_mode, std::string_view b
 
 // One file when the volume and the file index agree.
 bool same_file(const std::string& a, const std::string& b) {
-  const auto identity = [](const std::string& path, BY_HANDLE_FILE_INFORMATION& info) {
-    HANDLE h = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    const BOOL got = GetFileInformationByHandle(h, &info);
-    CloseHandle(h);
-    return got != 0;
-  };
   BY_HANDLE_FILE_INFORMATION x{}, y{};
-  return identity(a, x) && identity(b, y) && x.dwVolumeSerialNumber == y.dwVolumeSerialNumber &&
+  return identity_of(a, x) && identity_of(b, y) && x.dwVolumeSerialNumber == y.dwVolumeSerialNumber &&
          x.nFileIndexHigh == y.nFileIndexHigh && x.nFileIndexLow == y.nFileIndexLow;
+}
+
+// The file a standard stream is redirected to, by its identity; the console
+// by its device names.
+const char* standard_stream_named(const std::string& path) {
+  struct Stream {
+    DWORD handle;
+    const char* name;
+  };
+  static constexpr Stream streams[] = {{STD_OUTPUT_HANDLE, "standard output"}, {STD_ERROR_HANDLE, "standard error"}};
+  if (_stricmp(path.c_str(), "CON") == 0 || _stricmp(path.c_str(), "CONOUT$") == 0) return "standard output";
+  BY_HANDLE_FILE_INFORMATION named{};
+  if (!identity_of(path, named)) return nullptr;
+  for (const Stream& s : streams) {
+    BY_HANDLE_FILE_INFORMATION open{};
+    HANDLE h = GetStdHandle(s.handle);
+    if (h && h != INVALID_HANDLE_VALUE && GetFileInformationByHandle(h, &open) &&
+        open.dwVolumeSerialNumber == named.dwVolumeSerialNumber && open.nFileIndexHigh == named.nFileIndexHigh &&
+        open.nFileIndexLow == named.nFileIndexLow) {
+      return s.name;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace tarn::tool
