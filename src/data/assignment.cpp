@@ -23,6 +23,7 @@ struct LetLine : engine::StatementForm {
   enum class Shape { no_equals, no_target, assignment };
 
   bool read = false;
+  std::uint64_t serial = 0;  // of this form, for the assignment target
   std::string text;  // the raw statement text this was made from
   Shape shape = Shape::assignment;
   std::string assignment;  // the text after LET, without leading blanks
@@ -44,6 +45,7 @@ struct LetLine : engine::StatementForm {
 void clear_variables(Machine& m) {
   data::vars(m).clear();
   data::state(m).assign_target.clear();
+  data::state(m).assign_target_of = 0;
   data::state(m).array_elements = 0;
 }
 
@@ -78,6 +80,7 @@ LetLine& let_line(Machine& m) {
   LetLine& a = engine::statement_form<LetLine>(m.executing_line(), st_let);
   if (!a.read) {
     read_let_line(a, m, m.statement_text());
+    a.serial = new_form_serial(m);
     a.read = true;
   }
   return a;
@@ -282,14 +285,13 @@ void clear_words(Machine& m, int last) {
   for (int k = 0; k <= last; ++k) m.words.clear_word(k);
 }
 
-}  // namespace
-
-// [LET] target = expression   |   [LET] target$ = "text"   |   LET target$ = <string form>
-void st_let(Machine& m) {
+// The assignment in general: a line read the first time, a string target,
+// or a target to look up again.
+[[gnu::noinline]] void let_looked_up(Machine& m) {
   LetLine& a = let_line(m);
   if (a.shape == LetLine::Shape::no_equals) return engine::fail(m, "Error(LWNP):Wrong number of parametars!");
   if (a.shape == LetLine::Shape::no_target) return engine::fail(m, "Error:Variable not exists!");
-  data::state(m).assign_target = a.target;
+  set_assign_target(m, a.serial, a.target);
   const VarKind* kind = target_kind(m, a);
   if (!kind) return engine::fail(m, "Error:Variable not found!");
   bool done = true;
@@ -303,6 +305,23 @@ void st_let(Machine& m) {
     done = assign_string(m, a);
   }
   if (done) m.words.clear();
+}
+
+}  // namespace
+
+// [LET] target = expression   |   [LET] target$ = "text"   |   LET target$ = <string form>
+void st_let(Machine& m) {
+  // A number assignment that ran on this line before, its target still the
+  // number variable it found.
+  if (LetLine* a = engine::kept_form<LetLine>(m.executing_line(), st_let);
+      a && a->numeric_prepared && a->kind && a->kind_generation == data::vars(m).generation() &&
+      *a->kind == VarKind::number) {
+    set_assign_target(m, a->serial, a->target);
+    m.run.error_flag = false;  // the target was found
+    if (a->numeric.run(m)) m.words.clear();
+    return;
+  }
+  let_looked_up(m);
 }
 
 namespace {
@@ -355,7 +374,7 @@ void st_convert(Machine& m) {
     source = engine::trim_blanks(t.substr(open + 1, end - open - 1));
   }
 
-  data::state(m).assign_target = target;
+  set_assign_target(m, 0, target);
   const auto target_kind = kind_of(m, target);
   if (!target_kind) return engine::fail_named(m, "Error(VN1):Variable not found!", target);
   const auto source_kind = kind_of(m, source);
