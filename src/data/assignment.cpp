@@ -324,75 +324,148 @@ void st_let(Machine& m) {
   let_looked_up(m);
 }
 
+struct ConvertLine : engine::StatementForm {
+  bool read = false;
+  bool has_equals = false;
+  std::uint64_t serial = 0;  // of this form, for the assignment target
+  std::string target;
+  std::string function;
+  std::string source;
+  std::uint64_t generation = 0;
+  struct Places {
+    const VarKind* target_kind = nullptr;
+    const VarKind* source_kind = nullptr;
+    float* target_number = nullptr;
+    std::string* target_string = nullptr;
+    const float* source_number = nullptr;
+    const std::int32_t* source_integer = nullptr;
+    const std::string* source_string = nullptr;
+    const std::string* source_long_string = nullptr;
+  } at;
+};
+
 namespace {
 
-// The text of a VAL source: a string or a long string.
-const std::string* val_source(Machine& m, VarKind kind, const std::string& name) {
-  if (kind == VarKind::string) return find_string(m, name);
-  if (kind == VarKind::long_string) return find_long_string(m, name);
-  return nullptr;
+void read_convert_line(ConvertLine& c, std::string_view line) {
+  const std::string_view t = drop_leading(line.substr(std::min<std::size_t>(7, line.size())), " ");
+  const std::size_t equals = t.find('=');
+  c.has_equals = equals != std::string_view::npos;
+  if (!c.has_equals) return;
+  const std::size_t open = t.find('(');
+  const std::size_t close = t.find(')');
+  c.target.assign(engine::trim_blanks(t.substr(0, equals)));
+  if (open == std::string_view::npos) {
+    c.function.assign(engine::trim_blanks(t.substr(equals + 1)));
+  } else if (open > equals) {
+    c.function.assign(engine::trim_blanks(t.substr(equals + 1, open - equals - 1)));
+  }
+  if (open != std::string_view::npos) {
+    const std::size_t end = (close == std::string_view::npos || close < open) ? t.size() : close;
+    c.source.assign(engine::trim_blanks(t.substr(open + 1, end - open - 1)));
+  }
 }
 
-// The digits of a STR$ source: a number or an integer.
-bool str_source(Machine& m, VarKind kind, const std::string& name, std::string& out) {
-  if (kind == VarKind::number) {
-    if (const float* v = find_number(m, name)) {
-      out = format_number(m, *v);
-      return true;
-    }
-  } else if (kind == VarKind::integer) {
-    if (const std::int32_t* v = find_integer(m, name)) {
-      // Appended rather than " " + ...: GCC 12 at -O3 warns falsely about the latter.
-      out.assign(1, ' ');
-      out += std::to_string(*v);
-      return true;
-    }
+ConvertLine& convert_line(Machine& m) {
+  ConvertLine& c = engine::statement_form<ConvertLine>(m.executing_line(), st_convert);
+  if (!c.read) {
+    read_convert_line(c, m.statement_text());
+    c.serial = new_form_serial(m);
+    c.read = true;
   }
+  if (c.generation != data::vars(m).generation()) {
+    c.at = {};
+    c.generation = data::vars(m).generation();
+  }
+  return c;
+}
+
+// A place of a name, found once and kept; a lookup that fails is not kept.
+template <class T, class Find>
+T* place(T*& kept, Find find) {
+  if (!kept) kept = find();
+  return kept;
+}
+
+// The kind of a name through its kept entry, with the flag kind_of sets.
+const VarKind* kept_kind(Machine& m, const VarKind*& kept, const std::string& name) {
+  const VarKind* k = place(kept, [&] { return data::vars(m).kind_entry(name); });
+  m.run.error_flag = k == nullptr;
+  return k;
+}
+
+// The flag a lookup leaves: set when it found nothing.
+template <class T>
+T* flagged_place(Machine& m, T* found) {
+  m.run.error_flag = found == nullptr;
+  return found;
+}
+
+// CONVERT target = VAL(source$)
+// fail_named, for the forms that return whether they went to the end.
+bool failed_named(Machine& m, std::string_view text, std::string_view name) {
+  engine::fail_named(m, text, name);
   return false;
+}
+
+bool convert_value(Machine& m, ConvertLine& c, VarKind target_kind, VarKind source_kind) {
+  if (target_kind == VarKind::string) return failed_named(m, "Error:Variable Wrong Type! ", c.target);
+  if (source_kind == VarKind::number) return failed_named(m, "Error:Variable Wrong Type! ", c.source);
+  const std::string* text = nullptr;
+  if (source_kind == VarKind::string) {
+    text = flagged_place(m, place(c.at.source_string, [&] { return data::vars(m).string(c.source); }));
+  } else if (source_kind == VarKind::long_string) {
+    text = flagged_place(m, place(c.at.source_long_string, [&] { return data::vars(m).long_string(c.source); }));
+  }
+  if (!text) return failed_named(m, "Error:Variable Wrong Type! ", c.source);
+  const float value = to_single(number_from_text(*text));
+  if (float* target = flagged_place(m, place(c.at.target_number, [&] { return data::vars(m).number(c.target); }))) {
+    *target = value;
+  }
+  return true;
+}
+
+// CONVERT target$ = STR$(source)
+bool convert_digits(Machine& m, ConvertLine& c, VarKind target_kind, VarKind source_kind) {
+  if (target_kind == VarKind::number) return failed_named(m, "Error:Variable Wrong Type! ", c.target);
+  if (source_kind == VarKind::string) return failed_named(m, "Error:Variable Wrong Type! ", c.source);
+  std::string text;
+  if (source_kind == VarKind::number) {
+    if (const float* v = flagged_place(m, place(c.at.source_number, [&] { return data::vars(m).number(c.source); }))) {
+      text = format_number(m, *v);
+    } else {
+      return failed_named(m, "Error:Variable Wrong Type! ", c.source);
+    }
+  } else if (source_kind == VarKind::integer) {
+    if (const std::int32_t* v =
+            flagged_place(m, place(c.at.source_integer, [&] { return data::vars(m).integer(c.source); }))) {
+      // Appended rather than " " + ...: GCC 12 at -O3 warns falsely about the latter.
+      text.assign(1, ' ');
+      text += std::to_string(*v);
+    } else {
+      return failed_named(m, "Error:Variable Wrong Type! ", c.source);
+    }
+  } else {
+    return failed_named(m, "Error:Variable Wrong Type! ", c.source);
+  }
+  if (std::string* target = flagged_place(m, place(c.at.target_string, [&] { return data::vars(m).string(c.target); }))) {
+    target->assign(std::string_view(text).substr(0, string_field));
+  }
+  return true;
 }
 
 }  // namespace
 
 // CONVERT target = VAL(source$)   |   CONVERT target$ = STR$(source)
 void st_convert(Machine& m) {
-  const std::string line = m.statement_text();
-  const std::string_view t = drop_leading(std::string_view(line).substr(std::min<std::size_t>(7, line.size())), " ");
-  const std::size_t equals = t.find('=');
-  if (equals == std::string_view::npos) return engine::fail(m, "Error:Equal '=' sign not found!");
-  const std::size_t open = t.find('(');
-  const std::size_t close = t.find(')');
-  const std::string target(engine::trim_blanks(t.substr(0, equals)));
-  std::string function;
-  if (open == std::string_view::npos) {
-    function = engine::trim_blanks(t.substr(equals + 1));
-  } else if (open > equals) {
-    function = engine::trim_blanks(t.substr(equals + 1, open - equals - 1));
-  }
-  std::string source;
-  if (open != std::string_view::npos) {
-    const std::size_t end = (close == std::string_view::npos || close < open) ? t.size() : close;
-    source = engine::trim_blanks(t.substr(open + 1, end - open - 1));
-  }
-
-  set_assign_target(m, 0, target);
-  const auto target_kind = kind_of(m, target);
-  if (!target_kind) return engine::fail_named(m, "Error(VN1):Variable not found!", target);
-  const auto source_kind = kind_of(m, source);
-  if (!source_kind) return engine::fail_named(m, "Error(VN2):Variable Not Found! ", source);
-
-  if (function == "VAL") {
-    if (*target_kind == VarKind::string) return engine::fail_named(m, "Error:Variable Wrong Type! ", target);
-    if (*source_kind == VarKind::number) return engine::fail_named(m, "Error:Variable Wrong Type! ", source);
-    const std::string* text = val_source(m, *source_kind, source);
-    if (!text) return engine::fail_named(m, "Error:Variable Wrong Type! ", source);
-    store_number(m, target, to_single(number_from_text(*text)));
-  } else if (function == "STR$") {
-    if (*target_kind == VarKind::number) return engine::fail_named(m, "Error:Variable Wrong Type! ", target);
-    if (*source_kind == VarKind::string) return engine::fail_named(m, "Error:Variable Wrong Type! ", source);
-    std::string text;
-    if (!str_source(m, *source_kind, source, text)) return engine::fail_named(m, "Error:Variable Wrong Type! ", source);
-    store_string(m, target, text);
-  }
+  ConvertLine& c = convert_line(m);
+  if (!c.has_equals) return engine::fail(m, "Error:Equal '=' sign not found!");
+  set_assign_target(m, c.serial, c.target);
+  const VarKind* target_kind = kept_kind(m, c.at.target_kind, c.target);
+  if (!target_kind) return engine::fail_named(m, "Error(VN1):Variable not found!", c.target);
+  const VarKind* source_kind = kept_kind(m, c.at.source_kind, c.source);
+  if (!source_kind) return engine::fail_named(m, "Error(VN2):Variable Not Found! ", c.source);
+  if (c.function == "VAL" && !convert_value(m, c, *target_kind, *source_kind)) return;
+  if (c.function == "STR$" && !convert_digits(m, c, *target_kind, *source_kind)) return;
   clear_words(m, 11);
 }
 
