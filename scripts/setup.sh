@@ -13,12 +13,18 @@ packages=(
   clang-14 libclang-rt-14-dev
   icoutils osslsigncode openssl
   help2man jq
+  nlohmann-json3-dev
 )
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")
 done
+# The editor extension's tests run on Node.js and take their packages with npm.
+# A Node.js that is already there (from any source) is used as it is.
+if ! command -v node >/dev/null 2>&1 || ! command -v npm >/dev/null 2>&1; then
+  missing+=(nodejs npm)
+fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 if [ "$(id -u)" -ne 0 ]; then

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "check/check_cases.h"
 #include "data/variables.h"
 #include "script_harness.h"
 #include "data/data_state.h"
@@ -42,6 +43,8 @@ inline void expect_with_values(const ScriptCase& c) {
   const ScriptResult r = run_with_values(run, c.script);
   EXPECT_EQ(r.boxes, c.boxes) << "script:\n" << c.script;
   EXPECT_EQ(r.exit, c.exit) << "script:\n" << c.script;
+  // The variables set_values gives, as declarations the checker can read.
+  check_clean_case(c.name, c.script, c.boxes, c.exit, "DEFNUM a b c z n h i j\nDEFSTR s t u v\nDEFINT k\nDEFLSTR w\nDEFFILE f\n");
 }
 
 // A line that shows a box "[t] text".

@@ -115,17 +115,20 @@ bool wrapped_colour_words(Machine& m, int first, std::uint32_t& colour) {
   return true;
 }
 
+namespace {
+
+constexpr FontFlagWord font_flags[] = {
+    {"0", 0},
+    {"<ITALIC>", platform::font_style::italic},
+    {"<UNDERLINE>", platform::font_style::underline},
+};
+
+}  // namespace
+
+std::span<const FontFlagWord> font_flag_words() { return font_flags; }
+
 bool font_flag_style(std::string_view word, unsigned& style) {
-  struct Flag {
-    std::string_view word;
-    unsigned style;
-  };
-  static constexpr Flag flags[] = {
-      {"0", 0},
-      {"<ITALIC>", platform::font_style::italic},
-      {"<UNDERLINE>", platform::font_style::underline},
-  };
-  for (const Flag& f : flags) {
+  for (const FontFlagWord& f : font_flags) {
     if (f.word == word) {
       style = f.style;
       return true;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -75,6 +76,14 @@ std::uint32_t colour_of(float red, float green, float blue);
 // a name, truncated; red + 256 green + 65536 blue without masking, wrapping
 // as the 32-bit colour value does. False when a name is undeclared.
 bool wrapped_colour_words(Machine& m, int first, std::uint32_t& colour);
+
+struct FontFlagWord {
+  std::string_view word;
+  unsigned style;
+};
+
+// The font flag words, for the authoring tools.
+std::span<const FontFlagWord> font_flag_words();
 
 // A font flag word: "0" plain, "<ITALIC>", "<UNDERLINE>", exactly; false for
 // any other word.

@@ -370,6 +370,26 @@ void CompiledExpression::compile(std::string_view expression, std::string_view l
   kept_ = false;
 }
 
+std::vector<std::string_view> function_names() {
+  std::vector<std::string_view> out;
+  for (const FunctionName& f : functions) {
+    if (f.fn != Fn::negate) out.push_back(f.name);
+  }
+  out.push_back("STRLEN");
+  return out;
+}
+
+std::vector<CompiledExpression::Named> CompiledExpression::names() const {
+  std::vector<Named> out;
+  for (const Step& step : steps_) {
+    const bool named = step.op == Op::variable || step.op == Op::unknown_identifier ||
+                       step.op == Op::unknown_function || step.op == Op::string_length;
+    if (named) out.push_back({step.op, texts_[step.text]});
+    if (step.right == Right::variable) out.push_back({Op::variable, texts_[step.text]});
+  }
+  return out;
+}
+
 // The variable of a step: its kept element, or looked up and kept.
 inline bool CompiledExpression::resolve(Machine& m, Step& step, std::uint64_t generation) {
   if (step.address && step.generation == generation) return true;

@@ -67,6 +67,15 @@ class CompiledExpression {
     std::uint64_t generation = 0;
   };
 
+  // What the program names, in its order: variables, unknown identifiers and
+  // functions, STRLEN's string variable. The static checker reads these so
+  // that it takes a name as the evaluator does.
+  struct Named {
+    Op op;
+    std::string_view text;
+  };
+  std::vector<Named> names() const;
+
  private:
   void parse(std::string_view text, std::string_view line);
   bool fold_right_operand(Op code, std::size_t right_code);
@@ -102,6 +111,9 @@ class NumericAssignment {
   float* target_ = nullptr;
   std::uint64_t target_generation_ = 0;
 };
+
+// The functions an expression may call, upper case, for the authoring tools.
+std::vector<std::string_view> function_names();
 
 // One-off forms, parsed on each call: the value of text (0 after a reported
 // failure), and evaluate_and_store into the assignment target.

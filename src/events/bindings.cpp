@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "data/numbers.h"
 #include "engine/line_source.h"
@@ -95,6 +96,12 @@ void bind_controls(Machine& m) {
 }
 
 void bind_timer(Machine& m) { scan_first(m, first_wins[0]); }
+
+std::vector<std::string_view> first_wins_keywords() {
+  std::vector<std::string_view> out;
+  for (const FirstWins& f : first_wins) out.push_back(f.keyword);
+  return out;
+}
 
 void bind_events(Machine& m) {
   bind_controls(m);

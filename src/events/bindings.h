@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "events/key_names.h"
 
@@ -40,6 +42,11 @@ struct EventBindings {
   // In the order of the key-name table.
   std::array<Binding, key_name_count> keys{};
 };
+
+// The binding keywords compared in upper case only, where the first line
+// found wins, in the order the scans run. SUBID, SUBMENUID and SUBKEYDOWN are
+// compared in any case, and their last line wins.
+std::vector<std::string_view> first_wins_keywords();
 
 // bind_events(): all twelve scans in their order. StartLine must hold the
 // line after WAIT, where the SUBID and SUBMENUID scans begin.

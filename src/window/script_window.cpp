@@ -15,11 +15,6 @@ namespace tarn::window {
 
 namespace {
 
-struct StyleWord {
-  std::string_view word;
-  std::uint32_t value;
-};
-
 namespace ws = platform::window_style;
 constexpr std::uint32_t on_top = platform::window_flag::topmost;
 
@@ -95,6 +90,8 @@ void close_earlier_window(Machine& m) {
 }
 
 }  // namespace
+
+std::span<const StyleWord> window_style_words() { return style_words; }
 
 std::uint32_t style_of_word(std::string_view word) {
   for (const StyleWord& s : style_words) {

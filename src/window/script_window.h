@@ -25,6 +25,14 @@ struct ScriptWindow : engine::Part {
   platform::Rect last_control_rect;
 };
 
+struct StyleWord {
+  std::string_view word;
+  std::uint32_t value;
+};
+
+// The style words WIN knows; any other word gives a window with a system menu only.
+std::span<const StyleWord> window_style_words();
+
 inline ScriptWindow& script_window(Machine& m) { return m.part<ScriptWindow>(engine::PartSlot::window); }
 inline const ScriptWindow& script_window(const Machine& m) { return m.part<ScriptWindow>(engine::PartSlot::window); }
 

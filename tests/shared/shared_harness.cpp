@@ -46,7 +46,10 @@ void expect_case(const ScriptCase& c) {
   EXPECT_EQ(s.box_lines(), c.boxes) << "script:\n" << c.script;
   EXPECT_EQ(s.exit_status(), c.exit) << "script:\n" << c.script;
   EXPECT_FALSE(s.layer.windows.window_exists(s.machine.run.script_window)) << "the window outlived the program";
+  if (case_observer) case_observer(c);
 }
+
+CaseObserver case_observer = nullptr;
 
 namespace {
 

@@ -59,6 +59,11 @@ class Session {
   Machine machine;
 };
 
+// Given every row expect_case runs, after it ran; the native tests give the
+// rows to the static checker this way.
+using CaseObserver = void (*)(const ScriptCase&);
+extern CaseObserver case_observer;
+
 // Checks one row; used by every subsystem's table.
 void expect_case(const ScriptCase& c);
 inline void expect_window_case(const ScriptCase& c) { expect_case(c); }

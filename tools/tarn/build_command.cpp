@@ -5,6 +5,8 @@
 #include <map>
 #include <ostream>
 
+#include "check/finding.h"
+#include "check_command.h"
 #include "host/pe_image.h"
 #include "host/runner_mark.h"
 #include "output_file.h"
@@ -170,6 +172,21 @@ int build_command(const BuildOptions& options, std::ostream& out, std::ostream& 
   if (!load_script(script_path, text, why)) {
     err << "tarn: " << script_path << ": " << why << "\n";
     return exit_failure;
+  }
+
+  // The checker first: a script with an error is not built, and its
+  // warnings are shown with the build.
+  if (!options.no_check) {
+    int errors = 0;
+    for (const check::Finding& f : check_text(text)) {
+      err << printable(check::gcc_line(script_path, f)) << "\n";
+      if (f.severity == check::Severity::error) ++errors;
+    }
+    if (errors > 0) {
+      err << "tarn: " << printable(script_path) << ": not built: " << errors << (errors == 1 ? " error" : " errors")
+          << " found (fix " << (errors == 1 ? "it" : "them") << ", or build anyway with --no-check)\n";
+      return exit_failure;
+    }
   }
 
   std::string runner;

@@ -19,9 +19,11 @@ struct BuildOptions {
   std::string icon_path;                  // --icon FILE.ico
   std::vector<std::string> version_info;  // --version-info KEY=VALUE
   ImageOptions images;                    // --image NAME=FILE, --images DIR
+  bool no_check = false;                  // build without running the checker first
 };
 
-// Writes runner bytes (given the resources asked for), 0x00, the script with
+// Runs the checker first: its findings go to err, and an error refuses the
+// build. Writes runner bytes (given the resources asked for), 0x00, the script with
 // CR LF line ends, 0x00; a rewritten image gets the checksum of it all. Every
 // input is read and checked before anything is written; refusals name the
 // file on err and return exit_failure (exit_usage for a bad option value);

@@ -1,4 +1,5 @@
 // tarn: the command-line tool for script authors.
+#include <algorithm>
 #include <charconv>
 #include <initializer_list>
 #include <iostream>
@@ -7,6 +8,8 @@
 #include <vector>
 
 #include "build_command.h"
+#include "check_command.h"
+#include "lsp_command.h"
 #include "read_file.h"
 #include "run_command.h"
 
@@ -29,7 +32,7 @@ constexpr const char* usage_text =
     "      --image and --images give the run the pictures and icons that tarn\n"
     "      build would put into the program, so LOADIMAGE of a name without a\n"
     "      \".\" finds them as the built program does.\n"
-    "  build SCRIPT [-o OUT.exe] [--runner PATH] [--icon FILE.ico]\n"
+    "  build SCRIPT [-o OUT.exe] [--runner PATH] [--no-check] [--icon FILE.ico]\n"
     "        [--version-info KEY=VALUE]... [--image NAME=FILE]... [--images DIR]...\n"
     "      Build a standalone Windows program: the runner (ScriptRunner.exe, by\n"
     "      default the one that came with tarn) with SCRIPT appended, its line\n"
@@ -41,12 +44,20 @@ constexpr const char* usage_text =
     "      CompanyName FileDescription FileVersion LegalCopyright\n"
     "      OriginalFilename ProductName ProductVersion. FileDescription and\n"
     "      ProductName default to SCRIPT's name, OriginalFilename to OUT.exe's,\n"
-    "      FileVersion to 1.0.0.0 and ProductVersion to FileVersion.\n"
+    "      FileVersion to 1.0.0.0 and ProductVersion to FileVersion; both\n"
+    "      versions are 1 to 4 numbers of 0 to 65535, such as 1.2.0.7.\n"
     "      --image adds a picture or icon file as the resource NAME (letters,\n"
     "      digits, _, - and blanks, no \".\"); --images adds every .bmp, .gif,\n"
     "      .jpg, .jpeg, .png and .ico of DIR under its name without the extension.\n"
     "      An .ico is also an icon of that name. Every file is checked before\n"
     "      anything is written.\n"
+    "      The checker runs first: its findings are printed, and an error\n"
+    "      refuses the build; --no-check builds without it.\n"
+    "  check SCRIPT... [--format gcc|json]\n"
+    "      Find the mistakes of scripts without running them: each finding as\n"
+    "      FILE:LINE:COLUMN: error|warning: MESSAGE [CODE], or all as JSON.\n"
+    "  lsp\n"
+    "      Serve the language server protocol on standard input and output.\n"
     "\n"
     "Options:\n"
     "  -h, --help     show this text\n"
@@ -64,9 +75,14 @@ constexpr const char* statuses_text =
     "     events file, or a screenshot or window state that cannot be written (or\n"
     "     of a script with no window); a failure of the script itself gives 1\n"
     "  3  stopped by --timeout\n"
+    "Exit status of check:\n"
+    "  0  no error found (warnings may be printed)\n"
+    "  1  an error found\n"
+    "  2  usage error, or a script that cannot be read\n"
     "Exit status of build:\n"
     "  0  the program was written\n"
-    "  1  refused: the script, the runner or the output (named) does not do\n"
+    "  1  refused: the script, the runner, an icon or picture, or the output\n"
+    "     (named) does not do\n"
     "  2  usage error: bad argument\n";
 
 // The bounds come from the code that keeps them.
@@ -149,6 +165,36 @@ bool seconds_of(const std::string& text, double& seconds) {
   return ec == std::errc() && ptr == end && seconds > 0 && seconds <= 366.0 * 24 * 3600;
 }
 
+// tarn check SCRIPT... [--format gcc|json]
+int check_main(const std::vector<std::string>& args) {
+  tarn::tool::CheckOptions o;
+  bool only_names = false;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (!only_names && (a == "-h" || a == "--help")) {
+      std::cout << usage();
+      return 0;
+    }
+    if (!only_names && a == "--") {
+      only_names = true;
+    } else if (!only_names && (a == "--format" || a.starts_with("--format="))) {
+      std::string format = a == "--format" ? (i + 1 < args.size() ? args[++i] : "") : a.substr(9);
+      if (format != "gcc" && format != "json") {
+        return usage_error("option --format needs gcc or json, not '" + tarn::tool::printable(format) + "'");
+      }
+      o.json = format == "json";
+    } else if (!only_names && a.starts_with("-") && a != "-") {
+      return usage_error("unknown option '" + tarn::tool::printable(a) + "'");
+    } else if (a.empty()) {
+      return usage_error("check: a script's name is empty");
+    } else {
+      o.scripts.push_back(a);
+    }
+  }
+  if (o.scripts.empty()) return usage_error("check: no script given");
+  return tarn::tool::check_command(o, std::cout, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -181,8 +227,18 @@ int main(int argc, char** argv) {
   }
   if (command == "build") {
     tarn::tool::BuildOptions o;
+    // The one flag without a value, taken out before the options that have one.
+    std::vector<std::string> rest;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+      const bool after_names = std::find(args.begin(), args.begin() + static_cast<long>(i), "--") != args.begin() + static_cast<long>(i);
+      if (args[i] == "--no-check" && !after_names) {
+        o.no_check = true;
+      } else {
+        rest.push_back(args[i]);
+      }
+    }
     const int status =
-        parse_arguments(args, "build", o.script_path,
+        parse_arguments(rest, "build", o.script_path,
                         {{"-o", &o.output_path},
                          {"--runner", &o.runner_path},
                          {"--icon", &o.icon_path},
@@ -190,6 +246,16 @@ int main(int argc, char** argv) {
                          {"--image", nullptr, "NAME=FILE", &o.images.images},
                          {"--images", nullptr, "a directory", &o.images.image_dirs}});
     return status >= 0 ? status : tarn::tool::build_command(o, std::cout, std::cerr);
+  }
+  if (command == "check") return check_main(args);
+  if (command == "lsp") {
+    if (args.size() > 1 && (args[1] == "-h" || args[1] == "--help")) {
+      std::cout << usage();
+      return 0;
+    }
+    // Any other argument (editors pass --stdio) changes nothing: stdio is the one channel.
+    std::ios::sync_with_stdio(false);
+    return tarn::tool::lsp_command(std::cin, std::cout);
   }
   return usage_error("unknown command '" + command + "'");
 }

@@ -25,6 +25,9 @@ struct FileKind {
 constexpr FileKind script_file{script_file_limit, "a script"};
 constexpr FileKind events_file{events_file_limit, "an events file"};
 constexpr FileKind runner_file{runner_file_limit, "a runner"};
+// tarn check reads a script over the runner's size too, to say so; a bound
+// stays, as for every file.
+constexpr FileKind script_check_file{4 * 1024 * 1024, "a script"};
 
 // What a file that is not a regular one is, for messages: "a directory",
 // "a FIFO", ...; nullptr for a regular file.

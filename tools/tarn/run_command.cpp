@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <ostream>
 
+#include "check/finding.h"
+#include "check_command.h"
 #include "engine/machine.h"
 #include "platform/headless/headless_layer.h"
 #include "events_file.h"
@@ -166,8 +168,13 @@ int run_loaded(LoadedRun run, const RunOptions& options, std::ostream& out, std:
 
   if (machine.run.failure_reported) {
     // Beside the box on standard output, the failure as compilers name theirs.
+    // and the checker's word on that line, where it has one: the message
+    // box's own text often does not name what was wrong.
+    const std::vector<check::Finding> findings = check_text(run.script);
+    const check::Finding* hint = error_at_line(findings, machine.run.last_failure.line - 1);
     err << printable(run.script_name) << ":" << machine.run.last_failure.line << ": "
-        << printable(machine.run.last_failure.text) << "\n";
+        << printable(machine.run.last_failure.text)
+        << (hint ? printable(" (tarn check: " + hint->message + " [" + std::string(hint->code) + "])") : "") << "\n";
   }
   // The script's own failure is what the status tells first; an output that
   // could not be made is named all the same.

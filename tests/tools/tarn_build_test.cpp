@@ -52,7 +52,8 @@ TEST_F(TarnBuild, AppendsTheScriptWithCrLfLineEnds) {
 TEST_F(TarnBuild, TakesAScriptAsTheHostWindowSavesIt) {
   for (const std::string& text : {std::string("WAIT\r\n"), std::string(32767, 'x')}) {
     const std::string script = write("saved.rvo", text + '\0');
-    const Outcome o = run_tarn("build " + script + " --runner " + runner);
+    // The second is no statement, and only its size counts here.
+    const Outcome o = run_tarn("build " + script + " --runner " + runner + " --no-check");
     EXPECT_EQ(o.status, 0) << o.output;
     EXPECT_EQ(read_bytes(path("saved.exe")), image + '\0' + text + '\0') << text.size() << " characters";
   }
@@ -116,8 +117,9 @@ TEST_F(TarnBuild, AnOutputNameOfTheLongestLengthWorks) {
 }
 
 TEST_F(TarnBuild, TheLongestScriptFits) {
+  // A line of one word is no statement; the size is what counts here.
   const std::string script = write("long.rvo", std::string(32765, 'x') + "\n");
-  EXPECT_EQ(run_tarn("build " + script + " --runner " + runner).status, 0);
+  EXPECT_EQ(run_tarn("build " + script + " --runner " + runner + " --no-check").status, 0);
 }
 
 struct Refusal {
@@ -238,6 +240,29 @@ TEST(TarnBuildNames, DefaultOutputAndLineEnds) {
   EXPECT_EQ(platform::with_crlf_line_ends("a\nb\r\nc\rd\r"), "a\r\nb\r\nc\r\nd\r\n");
   EXPECT_EQ(platform::with_crlf_line_ends("\n\n"), "\r\n\r\n");
 }
+
+// The checker runs first: an error refuses the build and leaves nothing,
+// a warning is shown and the build goes on, and --no-check skips it.
+TEST_F(TarnBuild, TheCheckerRunsFirst) {
+  const std::string bad = write("bad.rvo", "MESAGEBOX \"a\" & \"b\"\nWAIT\n");
+  Outcome o = run_tarn("build " + bad + " --runner " + runner);
+  EXPECT_EQ(o.status, 1);
+  EXPECT_NE(o.output.find(bad + ":1:1: error: 'MESAGEBOX' is no statement (did you mean MESSAGEBOX?)"), std::string::npos)
+      << o.output;
+  EXPECT_NE(o.output.find("not built: 1 error found"), std::string::npos) << o.output;
+  EXPECT_EQ(leftovers(), (std::vector<std::string>{"ScriptRunner.exe", "bad.rvo"}));
+
+  o = run_tarn("build --no-check " + bad + " --runner " + runner);
+  EXPECT_EQ(o.status, 0) << o.output;
+  EXPECT_EQ(o.output.find("MESAGEBOX"), std::string::npos) << o.output;
+
+  const std::string warned = write("warned.rvo", "DEFNUM a\nDEFNUM a\nWAIT\n");
+  o = run_tarn("build " + warned + " --runner " + runner);
+  EXPECT_EQ(o.status, 0) << o.output;
+  EXPECT_NE(o.output.find(warned + ":2:8: warning: 'a' is declared again"), std::string::npos) << o.output;
+  EXPECT_NE(o.output.find("built"), std::string::npos) << o.output;
+}
+
 
 }  // namespace
 }  // namespace tarn::test

@@ -221,7 +221,8 @@ TEST_F(TarnCli, AHugeLineIsReadWithoutBeingHeld) {
 TEST_F(TarnCli, ControlBytesOfAScriptAreEscapedOnStandardError) {
   const auto script = write("c.rvo", "DEFSTR s$\nLET s$ = q\x1B[31m$\n");
   const Outcome o = run_tarn("run " + script);
-  EXPECT_NE(o.output.find(script + ":2: Error:String Variable not found!'q\\x1B[31m$'\n"), std::string::npos)
+  EXPECT_NE(o.output.find(script + ":2: Error:String Variable not found!'q\\x1B[31m$' (tarn check: 'q\\x1B[31m$' is not declared"),
+            std::string::npos)
       << o.output;
   EXPECT_EQ(o.status, 1);
 }
@@ -276,5 +277,18 @@ TEST_F(TarnCli, HelpDocumentsExitStatuses) {
   EXPECT_NE(o.output.find("Exit status"), std::string::npos);
   EXPECT_NE(o.output.find("--events"), std::string::npos);
 }
+
+// The failure line names what the message box does not: the mistyped word.
+TEST_F(TarnCli, AFailureLineCarriesTheCheckersHint) {
+  const auto script = write("typo.rvo", "DEFNUM n\nMESAGEBOX \"a\" & \"b\"\n");
+  const Outcome o = run_tarn("run " + script);
+  EXPECT_EQ(o.status, 1);
+  EXPECT_NE(o.output.find("[Error] Error(LWNP):Wrong number of parametars!,line: 2\n"), std::string::npos) << o.output;
+  EXPECT_NE(o.output.find(script + ":2: Error(LWNP):Wrong number of parametars! (tarn check: 'MESAGEBOX' is no statement "
+                                   "(did you mean MESSAGEBOX?)"),
+            std::string::npos)
+      << o.output;
+}
+
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "check/analysis.h"
 #include "pe_fixture.h"
 #include "shared/shared_harness.h"
 #include "tarn_process.h"
@@ -218,6 +219,16 @@ TEST_P(DocsExamples, RunAsShown) {
     EXPECT_EQ(o.output, e.output);
     if (!e.transcript) {
       EXPECT_EQ(o.status, e.status);
+    }
+    // An example that runs clean is one the checker finds no error in; one
+    // that shows a failure is there to show a mistake. Warnings may name what
+    // an example shows on purpose (a "&" without its blanks).
+    if (!e.transcript && e.status == 0) {
+      for (const tarn::check::Finding& f : tarn::check::analyse(e.script).findings) {
+        if (f.severity != tarn::check::Severity::error) continue;
+        ADD_FAILURE() << "the checker finds, in the example at line " << e.line << ":\n  "
+                      << tarn::check::gcc_line("example", f);
+      }
     }
   }
   fs::remove_all(dir);
