@@ -6,6 +6,7 @@
 
 #include "data/data_state.h"
 #include "data/expression.h"
+#include "data/kept_names.h"
 #include "data/number_format.h"
 #include "data/numbers.h"
 #include "data/variables.h"
@@ -40,6 +41,14 @@ struct LetLine : engine::StatementForm {
   // the name again changes the entry in place. A missing name is not kept.
   const VarKind* kind = nullptr;
   std::uint64_t kind_generation = 0;
+  // Whether the string assignment is a + b and nothing else, decided the
+  // first time it runs as one; then its names are kept (words 3, 5 and 1).
+  enum class Joined : std::uint8_t { unread, yes, no };
+  Joined joined = Joined::unread;
+  KeptName left;
+  KeptName right;
+  KeptName stored;
+  std::string joined_text;
 };
 
 void clear_variables(Machine& m) {
@@ -54,6 +63,12 @@ namespace {
 std::string_view drop_leading(std::string_view text, std::string_view chars) {
   const std::size_t start = text.find_first_not_of(chars);
   return start == std::string_view::npos ? std::string_view() : text.substr(start);
+}
+
+// fail_named, for the forms that return whether they went to the end.
+bool failed_named(Machine& m, std::string_view text, std::string_view name) {
+  engine::fail_named(m, text, name);
+  return false;
 }
 
 void read_let_line(LetLine& a, const Machine& m, const std::string& text) {
@@ -238,7 +253,39 @@ void read_form(LetLine& a, std::string_view w3) {
   }
 }
 
+// LET t$ = a$ + b$, through the kept names: what concatenation does.
+bool join_kept(Machine& m, LetLine& a) {
+  const std::string& w3 = m.word(3);
+  const std::string* l = a.left.string(m, w3);
+  m.run.error_flag = l == nullptr;
+  if (!l) return failed_named(m, "Error:String Variable not found!", w3);
+  const std::string& w5 = m.word(5);
+  const std::string* r = a.right.string(m, w5);
+  m.run.error_flag = r == nullptr;
+  if (!r) return failed_named(m, "Error:String Variable not found!", w5);
+  a.joined_text.assign(*l);
+  a.joined_text.append(*r);
+  if (a.joined_text.size() > string_field) a.joined_text.resize(string_field);  // never past the field
+  std::string* t = a.stored.string(m, m.word(1));
+  m.run.error_flag = t == nullptr;
+  if (t) t->assign(a.joined_text);
+  return true;
+}
+
+// Whether assign_string would take only the concatenation on this text.
+bool is_join_only(const Machine& m, LetLine& a) {
+  const std::string_view text = a.assignment;
+  const auto has = [&](char c) { return text.find(c) != std::string_view::npos; };
+  if (has('"') && !has('(') && !has('+')) return false;
+  const std::string& w3 = m.word(3);
+  if (m.word(5) == "CRLF" || w3.starts_with("CHR$") || m.word(4) != "+") return false;
+  if (a.form == LetLine::Form::unread) read_form(a, w3);
+  return a.form == LetLine::Form::none;
+}
+
 bool assign_string(Machine& m, LetLine& a) {
+  if (a.joined == LetLine::Joined::unread) a.joined = is_join_only(m, a) ? LetLine::Joined::yes : LetLine::Joined::no;
+  if (a.joined == LetLine::Joined::yes) return join_kept(m, a);
   const std::string_view text = a.assignment;
   const auto has = [&](char c) { return text.find(c) != std::string_view::npos; };
   if (has('"') && !has('(') && !has('+')) return quoted_text(m, text);
@@ -281,9 +328,7 @@ const VarKind* target_kind(Machine& m, LetLine& a) {
   return a.kind;
 }
 
-void clear_words(Machine& m, int last) {
-  for (int k = 0; k <= last; ++k) m.words.clear_word(k);
-}
+void clear_words(Machine& m, int last) { m.words.clear_words(0, last); }
 
 // The assignment in general: a line read the first time, a string target,
 // or a target to look up again.
@@ -319,6 +364,15 @@ void st_let(Machine& m) {
     set_assign_target(m, a->serial, a->target);
     m.run.error_flag = false;  // the target was found
     if (a->numeric.run(m)) m.words.clear();
+    return;
+  }
+  // A + b that ran on this line before.
+  if (LetLine* a = engine::kept_form<LetLine>(m.executing_line(), st_let);
+      a && a->joined == LetLine::Joined::yes && a->kind && a->kind_generation == data::vars(m).generation() &&
+      *a->kind == VarKind::string) {
+    set_assign_target(m, a->serial, a->target);
+    m.run.error_flag = false;  // the target was found
+    if (join_kept(m, *a)) m.words.clear();
     return;
   }
   let_looked_up(m);
@@ -401,12 +455,6 @@ T* flagged_place(Machine& m, T* found) {
 }
 
 // CONVERT target = VAL(source$)
-// fail_named, for the forms that return whether they went to the end.
-bool failed_named(Machine& m, std::string_view text, std::string_view name) {
-  engine::fail_named(m, text, name);
-  return false;
-}
-
 bool convert_value(Machine& m, ConvertLine& c, VarKind target_kind, VarKind source_kind) {
   if (target_kind == VarKind::string) return failed_named(m, "Error:Variable Wrong Type! ", c.target);
   if (source_kind == VarKind::number) return failed_named(m, "Error:Variable Wrong Type! ", c.source);

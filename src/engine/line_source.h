@@ -150,6 +150,10 @@ class StatementWords {
     count_ = 0;
   }
   void clear_word(int k) { cleared_ |= 1u << static_cast<unsigned>(k); }
+  // Words first to last empty.
+  void clear_words(int first, int last) {
+    cleared_ |= ((2u << static_cast<unsigned>(last)) - 1u) & ~((1u << static_cast<unsigned>(first)) - 1u);
+  }
 
  private:
   static const std::string empty_;
