@@ -67,7 +67,7 @@ for t in "${targets[@]}"; do
   fi
   echo "== $t for $seconds s ($(ls "$corpus" | wc -l) inputs in the corpus)"
   if ! ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    "$dir/fuzz/$t" "$corpus" -dict="$dict" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=3072 \
+    "$dir/fuzz/$t" "$corpus" -dict="$dict" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=3072 -malloc_limit_mb=512 \
       -max_len=16384 -artifact_prefix="$findings/$t-" -print_final_stats=1 2>"$dir/$t.log"; then
     echo "fuzz: $t found a fault; see $dir/$t.log and $findings/" >&2
     tail -40 "$dir/$t.log" >&2

@@ -2,7 +2,7 @@
 # Runs a built program under Wine as the tests run it: scripts/wine.sh
 # PROGRAM.exe [ARGS ...]. The prefix is this checkout's (build/wine-prefix),
 # or for the copy a package installs (/usr/share/tarn/wine.sh) the user's own
-# (~/.local/share/tarn/wine-prefix); either is made on first use with the
+# (~/.cache/tarn/wine-prefix); either is made on first use with the
 # tests' settings: Wine draws the caption and the frame, Wine's own fonts, no
 # crash dialog. The display is the caller's when it works, else a virtual one
 # (Xvfb) for as long as the program runs. Ends with the program's exit status.
@@ -18,7 +18,7 @@ fi
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 if [ ! -f "$here/../CMakeLists.txt" ]; then
-  export WINEPREFIX_OVERRIDE="${WINEPREFIX_OVERRIDE:-${XDG_DATA_HOME:-$HOME/.local/share}/tarn/wine-prefix}"
+  export WINEPREFIX_OVERRIDE="${WINEPREFIX_OVERRIDE:-${XDG_CACHE_HOME:-$HOME/.cache}/tarn/wine-prefix}"
 fi
 source "$here/wine_env.sh"
 trap wine_env_stop EXIT

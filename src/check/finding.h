@@ -17,6 +17,9 @@ struct Finding {
   int column = 0;  // 0-based, in characters of the line
   int length = 0;  // characters the finding covers (at least 1 when shown)
   std::string message;
+  // The line at which the runner fails for this mistake when that is another
+  // line (a missing ENDSUB fails at the next binding line); -1 for none.
+  int fails_at = -1;
 };
 
 // One row per code: the table the guide's list of codes is checked against.

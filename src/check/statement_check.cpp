@@ -156,12 +156,14 @@ class LineChecker {
       r_.report("T209", header_line_, a_.lines[static_cast<std::size_t>(header_line_)].column_of(0),
                 len(a_.lines[static_cast<std::size_t>(header_line_)].word(0)),
                 "this event subroutine has no ENDSUB: its run goes on into " + where + " (" + q(next_text) +
-                    ") and fails there; end it with ENDSUB");
+                    ") and fails there; end it with ENDSUB")
+          .fails_at = next;
     }
     if (next >= 0 && region_ == Region::gosub && !header_closed_) {
       r_.report("T214", header_line_, a_.lines[static_cast<std::size_t>(header_line_)].column_of(0), 3,
                 "this subroutine has no RETURN: its run goes on into " + where + " (" + q(next_text) +
-                    ") and fails there; end it with RETURN");
+                    ") and fails there; end it with RETURN")
+          .fails_at = next;
     }
     if (next >= 0 && region_ == Region::main && !main_ended_ && !main_reported_) {
       main_reported_ = true;
@@ -793,7 +795,10 @@ class LineChecker {
     }
     const std::string form = upper(w3);
     if (form == "GETTEXT") {
-      if (w4.empty()) return r_.report("T103", i, wc(3), len(w3), "GETTEXT needs the control id");
+      if (w4.empty()) {
+        r_.report("T103", i, wc(3), len(w3), "GETTEXT needs the control id");
+        return;
+      }
       return number_word(i, l, first + 4, Want::number, "GETTEXT");
     }
     if (form == "LEFT$" || form == "RIGHT$" || form == "MID$") {

@@ -11,10 +11,10 @@ namespace tarn::check {
 // Adds findings with the severity of their code.
 struct Reporter {
   Analysis& a;
-  void report(std::string_view code, int line, int column, int length, std::string message) const {
+  Finding& report(std::string_view code, int line, int column, int length, std::string message) const {
     const CodeRow* row = find_code(code);
-    a.findings.push_back({row ? row->code : code, row ? row->severity : Severity::error, line, column,
-                          length > 0 ? length : 1, std::move(message)});
+    return a.findings.emplace_back(Finding{row ? row->code : code, row ? row->severity : Severity::error, line, column,
+                                           length > 0 ? length : 1, std::move(message), -1});
   }
 };
 

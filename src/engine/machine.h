@@ -45,7 +45,7 @@ struct Machine {
   }
 
  private:
-  alignas(std::max_align_t) std::byte rooms_[engine::part_slots * engine::part_room];
+  alignas(engine::part_alignment) std::byte rooms_[engine::part_slots * engine::part_room];
   std::array<engine::Part*, engine::part_slots> made_{};
 };
 

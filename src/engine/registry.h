@@ -64,11 +64,15 @@ struct Part {
   virtual ~Part() = default;
 };
 
-// The room of one slot; each subsystem asserts that its part fits.
+// The room of one slot and its alignment; each subsystem asserts that its
+// part fits. The alignment is a number, not alignof(std::max_align_t): with
+// mingw that differs between translation units by the headers they include,
+// and so would the machine's layout.
 constexpr std::size_t part_room = 6144;
+constexpr std::size_t part_alignment = 16;
 
 template <class T>
-constexpr bool fits_part_room = sizeof(T) <= part_room && alignof(T) <= alignof(std::max_align_t);
+constexpr bool fits_part_room = sizeof(T) <= part_room && alignof(T) <= part_alignment;
 
 // The parts of the machine, one slot per subsystem that keeps one.
 enum class PartSlot : std::size_t { data, window, events, host };

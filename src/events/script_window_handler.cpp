@@ -36,15 +36,23 @@ bool acts_on(int k) {
   }
 }
 
+// The one loop that delivers held events. A run started by a delivered
+// event returns here, and what it held waits its turn in the queue, so a
+// subroutine that causes its own event repeats without nesting.
 void deliver_held(Machine& m) {
   HandlerState& h = events::handler(m);
+  if (h.delivering) return;
+  h.delivering = true;
   while (!h.held.empty() && !h.run_in_progress) {
     const HeldEvent e = h.held.front();
     h.held.pop_front();
     h.delivering_before_wait = e.before_wait;
+    h.delivering_chain = e.chain;
     e.routine(m, e.window, e.event);
     h.delivering_before_wait = false;
   }
+  h.delivering_chain = 0;
+  h.delivering = false;
 }
 
 // The notification codes that run a control's subroutine: a click, a double
@@ -156,16 +164,22 @@ bool coalesces(int k) { return k == kind::timer || k == kind::mouse_move; }
 }  // namespace
 
 bool hold_during_run(Machine& m, EventRoutine routine, WindowHandle window, const Event& event) {
-  if (!events::handler(m).run_in_progress) return false;
+  HandlerState& state = events::handler(m);
+  if (!state.run_in_progress) return false;
   if (coalesces(event.kind)) {
-    for (HeldEvent& h : events::handler(m).held) {
+    for (HeldEvent& h : state.held) {
       if (h.routine == routine && h.window == window && h.event.kind == event.kind) {
         h.event = event;  // a move goes to where the mouse is now
         return true;
       }
     }
   }
-  events::handler(m).held.push_back({routine, window, event, !m.run.wait_reached});
+  const int chain = state.delivering ? state.delivering_chain + 1 : 0;
+  if (chain > max_held_chain) {
+    ++state.dropped_held;
+    return true;
+  }
+  state.held.push_back({routine, window, event, !m.run.wait_reached, chain});
   return true;
 }
 

@@ -31,7 +31,15 @@ struct HeldEvent {
   // An event that arrived before WAIT runs no subroutine even when it is
   // delivered later, as it would have run none at once.
   bool before_wait = false;
+  // How many held events led to this one: 0 for one that arrived during a
+  // run the loop started, n + 1 for one held while event n was delivered.
+  int chain = 0;
 };
+
+// A subroutine that causes the event it is bound to (a size subroutine
+// that resizes) would otherwise chain for ever: past this depth a held
+// event is dropped and counted.
+constexpr int max_held_chain = 100;
 
 // The handler's side of the machine.
 struct HandlerState : engine::Part {
@@ -42,6 +50,12 @@ struct HandlerState : engine::Part {
   bool a_run_failed = false;
   // Set while a held event from before WAIT is delivered.
   bool delivering_before_wait = false;
+  // The loop that delivers held events is running, and the chain depth of
+  // the event it is delivering; a run inside it holds, never delivers.
+  bool delivering = false;
+  int delivering_chain = 0;
+  // Held events dropped for chaining deeper than max_held_chain.
+  std::size_t dropped_held = 0;
   ScriptTimer timer;
   EventBindings bindings;
 };
@@ -63,7 +77,9 @@ bool hold_during_run(Machine& m, EventRoutine routine, platform::WindowHandle wi
                      const platform::Event& event);
 
 // run_script from StartLine with the events of the run held, then delivers
-// what was held, in order. Every run of the program goes through here.
+// what was held, in order, by a loop: a run that a held event starts holds
+// what it causes for that same loop, so runs never nest. Every run of the
+// program goes through here.
 void run_guarded(Machine& m);
 
 // The run of a bound event: StartLine = the bound line + 1, and a run only

@@ -1,5 +1,8 @@
 #include "events/scroll_update.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "platform/win32_values.h"
 
 namespace tarn::events {
@@ -13,12 +16,19 @@ struct Steps {
   int page;
 };
 
+// A step past the ends of int stops there: the bar holds the position
+// inside its range anyway, and a bar may range over all of int.
+int step(int position, int by) {
+  const auto p = static_cast<long long>(position) + by;
+  return static_cast<int>(std::clamp<long long>(p, INT_MIN, INT_MAX));
+}
+
 std::optional<int> stepped(int scroll_code, int position, Steps steps) {
   switch (scroll_code) {
-    case sb::line_up: return position - steps.line;
-    case sb::line_down: return position + steps.line;
-    case sb::page_up: return position - steps.page;
-    case sb::page_down: return position + steps.page;
+    case sb::line_up: return step(position, -steps.line);
+    case sb::line_down: return step(position, steps.line);
+    case sb::page_up: return step(position, -steps.page);
+    case sb::page_down: return step(position, steps.page);
     default: return std::nullopt;
   }
 }

@@ -1,5 +1,6 @@
 #include "host/host_window.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string_view>
 
@@ -104,17 +105,29 @@ void save_script(Machine& m, WindowHandle window) {
   m.layer.host.close_file(file);
 }
 
+// A file longer than the editor holds is refused, with a box naming it, and
+// nothing changes: cut, it would lose its end, and Save would then write the
+// cut text over it. Only one character past the bound is read to tell.
 void open_script(Machine& m, WindowHandle window) {
-  clear_and_reset(m);
   std::string text;
   const std::string path = m.layer.dialogs.open_file_dialog(window, open_dialog);
   const platform::FileHandle file = path.empty() ? platform::no_file : m.layer.host.open_file_for_reading(path);
   if (file != platform::no_file) {
     const std::int64_t size = m.layer.host.file_size(file);
-    if (size > 0) m.layer.host.read_file_at(file, 0, static_cast<std::size_t>(size), text);
+    const auto most = static_cast<std::int64_t>(max_script_characters) + 1;
+    if (size > 0) m.layer.host.read_file_at(file, 0, static_cast<std::size_t>(std::min(size, most)), text);
     m.layer.host.close_file(file);
   }
-  m.layer.controls.set_control_text(window, source_editor_id, script_text(text));
+  if (const std::size_t zero = text.find('\0'); zero != std::string::npos) text.resize(zero);
+  if (text.size() > max_script_characters) {
+    m.layer.dialogs.message_box(window,
+                                path + " has more than " + std::to_string(max_script_characters) +
+                                    " characters, more than a script may have; it was not opened.",
+                                "Load file", 0);
+    return;
+  }
+  clear_and_reset(m);
+  m.layer.controls.set_control_text(window, source_editor_id, text);
 }
 
 void run_script_command(Machine& m, WindowHandle window) {

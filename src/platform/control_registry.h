@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <memory>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -43,25 +44,23 @@ Interface* class_object(Record* record) {
   return record ? record->class_objects().template get<Interface>() : nullptr;
 }
 
-// The controls of one window in creation order, found by id. Ids are few
-// per window and looked up at almost every statement that names one, so
-// the ids are kept apart in one small array that a lookup runs through.
+// The controls of one window in creation order, found by id through a hash
+// index: a script may make many thousands of controls, and almost every
+// statement that names one looks it up.
 template <class Record>
 class ControlRegistry {
  public:
   // The record under its id; null, and nothing kept, when the id is taken.
   Record* add(int id, std::unique_ptr<Record> record) {
-    if (find(id)) return nullptr;
-    ids_.push_back(id);
+    Record* r = record.get();
+    if (!by_id_.emplace(id, r).second) return nullptr;
     records_.push_back(std::move(record));
-    return records_.back().get();
+    return r;
   }
 
   Record* find(int id) const {
-    for (std::size_t i = 0; i < ids_.size(); ++i) {
-      if (ids_[i] == id) return records_[i].get();
-    }
-    return nullptr;
+    const auto it = by_id_.find(id);
+    return it == by_id_.end() ? nullptr : it->second;
   }
 
   // The control's object of the class; null for a missing id or another class.
@@ -72,16 +71,15 @@ class ControlRegistry {
 
   // The record under the id is destroyed; the others keep their order.
   void remove(int id) {
-    for (std::size_t i = 0; i < ids_.size(); ++i) {
-      if (ids_[i] != id) continue;
-      ids_.erase(ids_.begin() + static_cast<std::ptrdiff_t>(i));
-      records_.erase(records_.begin() + static_cast<std::ptrdiff_t>(i));
-      return;
-    }
+    const auto it = by_id_.find(id);
+    if (it == by_id_.end()) return;
+    const Record* r = it->second;
+    by_id_.erase(it);
+    std::erase_if(records_, [r](const std::unique_ptr<Record>& p) { return p.get() == r; });
   }
 
   void clear() {
-    ids_.clear();
+    by_id_.clear();
     records_.clear();
   }
   std::size_t size() const { return records_.size(); }
@@ -92,7 +90,7 @@ class ControlRegistry {
   auto end() const { return records_.end(); }
 
  private:
-  std::vector<int> ids_;
+  std::unordered_map<int, Record*> by_id_;
   std::vector<std::unique_ptr<Record>> records_;
 };
 

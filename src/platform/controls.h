@@ -79,7 +79,8 @@ class ItemList {
  public:
   virtual ~ItemList() = default;
   // LB_ADDSTRING, CB_ADDSTRING: at the end, or in its place in a sorted
-  // list; the index it went to, list_error when it could not go in.
+  // list; the index it went to, list_error when it could not go in (the
+  // headless layer holds at most max_list_rows rows a list).
   virtual int add_item(std::string_view text) = 0;
   virtual int item_count() = 0;
   // LB_GETTEXT, CB_GETLBTEXT: empty text for an index outside the list.

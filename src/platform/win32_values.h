@@ -4,6 +4,7 @@
 // values travel through the window layer as plain numbers.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace tarn::platform {
@@ -162,6 +163,9 @@ constexpr int indeterminate = 2;
 
 // Neutral answers a list operation gives for an error (LB_ERR, CB_ERR).
 constexpr int list_error = -1;
+// The rows a list or combo box of the headless layer holds: a script that
+// adds in a loop keeps its memory bounded, and gets list_error past it.
+constexpr std::size_t max_list_rows = std::size_t{1} << 20;
 
 // Virtual-key codes (VK_*) the core names beyond letters and digits.
 namespace virtual_key {

@@ -23,7 +23,6 @@ constexpr Expected expected_findings[] = {
     {"bare_gosub_finds_a_bare_sub_line", "T103"},
     {"bare_gosub_finds_a_bare_sub_line", "T211"},
     {"controlfont_unquoted_face_is_silent", "T108"},
-    {"empty_caption_and_unset_handles_are_no_failure", "T103"},
     {"endif_needs_its_own_first_field", "T101"},
     {"false_block_without_end_skips_to_the_end", "T201"},
     {"getscrollposition_missing_control_is_silent", "T401"},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "events/bindings.h"
@@ -115,6 +116,23 @@ INSTANTIATE_TEST_SUITE_P(
                      {box("timer"), box("size"), box("v"), box("h"), box("move"), box("ld"), box("lu"), box("rd"),
                       box("ru")}}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// A size subroutine that changes the size every time causes its own event
+// for ever: the loop delivers each (no run nests in another) until the chain
+// is max_held_chain long, and drops the rest.
+TEST(HeldEvents, AChainThatNeverSettlesEndsAtItsBound) {
+  ScriptRun run;
+  run.start(win + "DEFNUM w\nw = 300\nWAIT\nSUBONSIZE\nw = w + 1\nSETWINSIZE 10 10 w 200\n" + shows("size"));
+  events::script_window_handler(run.machine, run.machine.run.script_window, plain(kind::size_change));
+  const events::HandlerState& h = events::handler(run.machine);
+  EXPECT_EQ(run.layer.message_boxes().size(), static_cast<std::size_t>(events::max_held_chain) + 2)
+      << "the user's event, then one run for each link of the chain";
+  EXPECT_EQ(h.dropped_held, 1u);
+  EXPECT_TRUE(h.held.empty());
+  EXPECT_FALSE(h.delivering);
+  EXPECT_EQ(run.layer.windows().window_rect(run.machine.run.script_window).width, 300 + events::max_held_chain + 2);
+  events::script_window_handler(run.machine, run.machine.run.script_window, plain(kind::close_request));
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Dispatch, EventSequences,
@@ -343,6 +361,17 @@ TEST(ScrollUpdate, StepsOfTheControlAndOfTheWindowsBar) {
     EXPECT_EQ(events::control_position_after(r.code, 50, 7), r.control) << "code " << r.code;
     EXPECT_EQ(events::window_bar_position_after(r.code, 50, 9), r.bar) << "code " << r.code;
   }
+}
+
+// A bar may range over all of int: a step past its ends stops there.
+TEST(ScrollUpdate, StepsStopAtTheEndsOfInt) {
+  constexpr int most = std::numeric_limits<int>::max();
+  constexpr int least = std::numeric_limits<int>::min();
+  EXPECT_EQ(events::control_position_after(1, most, 0), most);
+  EXPECT_EQ(events::control_position_after(2, least + 3, 0), least);
+  EXPECT_EQ(events::window_bar_position_after(0, least, 0), least);
+  EXPECT_EQ(events::window_bar_position_after(3, most - 20, 0), most);
+  EXPECT_EQ(events::window_bar_position_after(3, 0, 0), 50);
 }
 
 }  // namespace

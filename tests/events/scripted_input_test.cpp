@@ -267,3 +267,19 @@ TEST(ScriptedInput, WhatReachesNothingIsSkippedWithItsReason) {
 
 }  // namespace
 }  // namespace tarn::test
+
+namespace tarn::test {
+namespace {
+
+// A control whose right edge lies past the end of int still takes a press
+// inside it, and leaves one left of it to the window.
+TEST(ScriptedInput, AControlPastTheEndOfIntIsHitWhereItIs) {
+  Fixture f;
+  f.add(ControlClass::static_box, 140, {2147483000, 150, 1000, 20}, 0x100);
+  f.run("leftdown 2147483600 155\nleftdown 100 155\n");
+  EXPECT_EQ(f.events, std::vector<std::string>{"mouse 513 100 155"}) << "the first press went to the control";
+  EXPECT_EQ(f.skipped, std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace tarn::test

@@ -41,7 +41,7 @@ cmp -s -n "$size" "$runner" hello.exe || fail "hello.exe does not start with the
 # And run one headless, as the guide shows.
 out=$(tarn run examples/greet.rvo --events examples/greet.events --window-state state.json)
 [ "$out" = "[Greeting] Hello, Ada Lovelace" ] || fail "tarn run printed '$out'"
-grep -q '"text": "Done"' state.json || fail "the window state does not hold the form's text"
+grep -q '"text": "Hello, Ada Lovelace"' state.json || fail "the window state does not hold the form's text"
 grep -q "guide" "$root/usr/share/doc/tarn/guide.md" || fail "no guide in the package"
 status=0
 "$root/usr/share/tarn/wine.sh" 2>/dev/null || status=$?

@@ -76,6 +76,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "WAIT\nSUBKEYDOWN <S>\nSETWINSIZE 10 10 320 240\n" + shows("resized") + "SUBONSIZE\n" +
                       shows("size"),
                   {key('S')}, {box("resized"), box("size")}},
+        // Windows sends no size event when the size stays, so a size
+        // subroutine that sets the size (or the menu bar) runs once more,
+        // from the loop, and the program stays up.
+        EventCase{"a_size_subroutine_that_resizes_runs_twice",
+                  "WAIT\nSUBONSIZE\nSETWINSIZE 10 10 320 240\n" + shows("size"), {Event{kind::size_change}},
+                  {box("size"), box("size")}},
+        EventCase{"a_size_subroutine_that_sets_the_menu_runs_twice",
+                  "DEFINT bar file\nCREATEMENU bar\nCREATEPOPUPMENU file\nADDMENUITEM file 5 Open\n"
+                  "ADDMENU bar 0 file &File\nWAIT\nSUBONSIZE\nSETMENU bar\n" + shows("size"),
+                  {Event{kind::size_change}, Event{kind::size_change}},
+                  {box("size"), box("size"), box("size")}},
         EventCase{"a_failing_subroutine_ends_the_program", "WAIT\nSUBKEYDOWN <F1>\nMAINCOLOR 300 0 0\nENDSUB\n",
                   {key(112), key(112)}, {"[Error] Error:Value out of range!,line: 4"}, 1}),
     [](const auto& row) { return std::string(row.param.name); });

@@ -100,6 +100,23 @@ TEST_F(HostWindow, OpenLoadsAFileUpToItsZeroByte) {
   EXPECT_EQ(s.machine.run.start_line, 0);
 }
 
+// Cut, the file would lose its end, and Save would write the cut text over it.
+TEST_F(HostWindow, OpenRefusesAFileLongerThanAScriptWithABoxAndChangesNothing) {
+  s.start("DEFNUM a");
+  const std::string path = s.driver->scratch_directory() + "long.rvo";
+  ASSERT_TRUE(write_bytes(path, std::string(host::max_script_characters + 1, 'x')));
+  s.driver->answer_dialog(path);
+  pick(command::open);
+  EXPECT_EQ(s.box_lines(), (std::vector<std::string>{"[Load file] " + path + " has more than 32767 characters, more "
+                                                     "than a script may have; it was not opened."}));
+  EXPECT_EQ(s.layer.source.source_text(), "DEFNUM a");
+  EXPECT_TRUE(declared("a"));
+  ASSERT_TRUE(write_bytes(path, std::string(host::max_script_characters, 'x') + std::string(1, '\0') + "junk"));
+  s.driver->answer_dialog(path);
+  pick(command::open);
+  EXPECT_EQ(s.layer.source.source_text().size(), host::max_script_characters) << "the most a script may have";
+}
+
 TEST_F(HostWindow, OpenCancelledEmptiesTheEditorAndTheVariables) {
   s.start("DEFNUM a");
   pick(command::open);  // no answer: cancelled

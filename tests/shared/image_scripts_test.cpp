@@ -10,6 +10,8 @@
 #include <sstream>
 
 #include "data/variables.h"
+#include "platform/image_table.h"
+#include "png_file.h"
 #include "shared_harness.h"
 
 namespace tarn::test {
@@ -171,6 +173,19 @@ TEST(Images, FilesThatLoadNothingGiveZeroAndDrawNothing) {
   EXPECT_EQ(is.load("picture.bmp", "<ICON>"), 0.0f) << "a bitmap is no icon";
   EXPECT_EQ(is.load("picture", "<BITMAP>"), 0.0f) << "no resource of that name";
   EXPECT_TRUE(is.untouched());
+  EXPECT_TRUE(is.s.box_lines().empty());
+}
+
+// All images held together have one budget of pixels: a script that loads
+// in a loop gets 0 once it is spent, as for a file that loads nothing,
+// instead of memory without end.
+TEST(Images, LoadsPastTheBudgetOfAllImagesGiveZero) {
+  ImageSession is;
+  PngPicture screen{1024, 768, std::vector<std::uint32_t>(1024 * 768, 0x00FF00)};
+  ASSERT_TRUE(write_png(is.dir + "screen.png", screen));
+  const int fit = static_cast<int>(platform::ImageTable<int>::pixel_budget / (1024 * 768));
+  for (int i = 1; i <= fit; ++i) ASSERT_EQ(is.load("screen.png", "<BITMAP>"), static_cast<float>(i)) << i;
+  EXPECT_EQ(is.load("screen.png", "<BITMAP>"), 0.0f) << "the budget holds " << fit << " of them";
   EXPECT_TRUE(is.s.box_lines().empty());
 }
 

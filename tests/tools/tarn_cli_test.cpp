@@ -291,4 +291,19 @@ TEST_F(TarnCli, AFailureLineCarriesTheCheckersHint) {
 }
 
 
+// A mistake made on another line is named where the runner meets it: a
+// subroutine without ENDSUB fails at the next binding line.
+TEST_F(TarnCli, AFailureLineNamesAMistakeOfAnotherLine) {
+  const auto script = write("endsub.rvo",
+                            "WIN 0 0 200 100 WS_CAPTION \"t\"\nwControl Wbutton 1 1 50 20 SYS_TYPE 100\nWAIT\n"
+                            "SUBID 100\nMESSAGEBOX \"a\" & \"b\"\nSUBID 101\nENDSUB\n");
+  const auto events = write("endsub.events", "click 100\n");
+  const Outcome o = run_tarn("run " + script + " --events " + events);
+  EXPECT_EQ(o.status, 1);
+  EXPECT_NE(o.output.find(script + ":6: Error(LWNP):Wrong number of parametars! (tarn check: this event subroutine has no "
+                                   "ENDSUB: its run goes on into line 6"),
+            std::string::npos)
+      << o.output;
+}
+
 }  // namespace

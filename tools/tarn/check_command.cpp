@@ -14,6 +14,10 @@ const check::Finding* error_at_line(const std::vector<check::Finding>& findings,
   for (const check::Finding& f : findings) {
     if (f.line == line && f.severity == check::Severity::error) return &f;
   }
+  // A mistake made elsewhere that the runner meets only here.
+  for (const check::Finding& f : findings) {
+    if (f.fails_at == line && f.severity == check::Severity::error) return &f;
+  }
   return nullptr;
 }
 

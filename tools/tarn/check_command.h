@@ -21,7 +21,8 @@ int check_command(const CheckOptions& options, std::ostream& out, std::ostream& 
 // The findings of one script's text, for tarn build and tarn run.
 std::vector<check::Finding> check_text(const std::string& text);
 
-// The first error finding at a line (0-based), for tarn run's failure line.
+// The first error finding at a line (0-based), or of a mistake the runner
+// meets at that line, for tarn run's failure line.
 const check::Finding* error_at_line(const std::vector<check::Finding>& findings, int line);
 
 }  // namespace tarn::tool

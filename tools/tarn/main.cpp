@@ -26,9 +26,15 @@ constexpr const char* usage_text =
     "      as \\r, \\n and \\\\). After the main part the events of FILE are\n"
     "      delivered in order; when they run out the window is asked to close.\n"
     "      --screenshot writes the window's client area as it was when it closed,\n"
-    "      --window-state its state as JSON; neither may be the script or FILE.\n"
-    "      --timeout stops a run still going after SECONDS (such as 10 or 0.5)\n"
-    "      before its next line, names that line, and exits with status 3.\n"
+    "      --window-state its state as JSON; neither may be the script or FILE,\n"
+    "      nor tarn's standard output or error (/dev/stdout, /proc/self/fd/1, or\n"
+    "      the file either is redirected to): those are refused before the run.\n"
+    "      The first 100 inputs of FILE that reach nothing are named; the rest\n"
+    "      are counted at the end.\n"
+    "      --timeout stops a run still going after SECONDS (such as 10 or 0.5,\n"
+    "      at most 31622400, a year) before its next line, names that line, and\n"
+    "      exits with status 3; a statement that has not ended 2 seconds later\n"
+    "      is cut: tarn ends at once with status 3 and writes no screenshot.\n"
     "      --image and --images give the run the pictures and icons that tarn\n"
     "      build would put into the program, so LOADIMAGE of a name without a\n"
     "      \".\" finds them as the built program does.\n"
@@ -162,7 +168,7 @@ int parse_arguments(const std::vector<std::string>& args, const char* command, s
 bool seconds_of(const std::string& text, double& seconds) {
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, seconds);
-  return ec == std::errc() && ptr == end && seconds > 0 && seconds <= 366.0 * 24 * 3600;
+  return ec == std::errc() && ptr == end && seconds > 0 && seconds <= tarn::tool::longest_timeout_seconds;
 }
 
 // tarn check SCRIPT... [--format gcc|json]
@@ -221,7 +227,9 @@ int main(int argc, char** argv) {
                                         {"--images", nullptr, "a directory", &o.images.image_dirs}});
     if (status >= 0) return status;
     if (!timeout.empty() && !seconds_of(timeout, o.timeout_seconds)) {
-      return usage_error("option --timeout needs a number of seconds above 0, not '" + tarn::tool::printable(timeout) + "'");
+      return usage_error("option --timeout needs a number of seconds above 0 and at most " +
+                         std::to_string(static_cast<long>(tarn::tool::longest_timeout_seconds)) + " (a year), not '" +
+                         tarn::tool::printable(timeout) + "'");
     }
     return tarn::tool::run_command(o, std::cout, std::cerr);
   }

@@ -159,4 +159,34 @@ bool same_file(const std::string& a, const std::string& b) {
   return ::stat(a.c_str(), &x) == 0 && ::stat(b.c_str(), &y) == 0 && x.st_dev == y.st_dev && x.st_ino == y.st_ino;
 }
 
+namespace {
+
+// The names a process has for its own descriptor fd, whatever they lead to.
+bool names_descriptor(const std::string& path, int fd) {
+  const std::string n = std::to_string(fd);
+  const fs::path p = fs::path(path).lexically_normal();
+  const std::string names[] = {"/dev/fd/" + n, "/proc/self/fd/" + n, "/proc/thread-self/fd/" + n,
+                               "/proc/" + std::to_string(::getpid()) + "/fd/" + n};
+  for (const std::string& name : names) {
+    if (p == fs::path(name)) return true;
+  }
+  return fd == 1 ? p == "/dev/stdout" : fd == 2 && p == "/dev/stderr";
+}
+
+bool is_descriptor_file(const std::string& path, int fd) {
+  if (names_descriptor(path, fd)) return true;
+  struct stat open_file {};
+  struct stat named {};
+  return ::fstat(fd, &open_file) == 0 && ::stat(path.c_str(), &named) == 0 && open_file.st_dev == named.st_dev &&
+         open_file.st_ino == named.st_ino;
+}
+
+}  // namespace
+
+const char* standard_stream_named(const std::string& path) {
+  if (is_descriptor_file(path, 1)) return "standard output";
+  if (is_descriptor_file(path, 2)) return "standard error";
+  return nullptr;
+}
+
 }  // namespace tarn::tool

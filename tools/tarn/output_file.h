@@ -34,4 +34,10 @@ bool write_all(int fd, std::string_view bytes, std::string& why);
 // Whether a and b are one existing file (links followed).
 bool same_file(const std::string& a, const std::string& b);
 
+// "standard output" or "standard error" when path names one of them
+// (/dev/stdout, /proc/self/fd/2, or the file either is redirected to);
+// null otherwise. Such an output is refused: the rename would take the
+// message-box lines away, and a pipe cannot be replaced at all.
+const char* standard_stream_named(const std::string& path);
+
 }  // namespace tarn::tool

@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <ostream>
+#include <sstream>
 
 #include "check/finding.h"
 #include "check_command.h"
 #include "engine/machine.h"
 #include "platform/headless/headless_layer.h"
 #include "events_file.h"
+#include "events/script_window_handler.h"
 #include "host/startup.h"
 #include "output_file.h"
 #include "platform/headless/png_writer.h"
@@ -42,6 +44,10 @@ std::string check_outputs(const RunOptions& o) {
     const std::string& path = *out.path;
     if (path.empty()) continue;
     const std::string name = "tarn: " + printable(path) + ": ";
+    if (const char* stream = standard_stream_named(path)) {
+      return name + "is tarn's " + stream + ", where the message-box lines and messages go; choose a file of its own for " +
+             out.option;
+    }
     if (same_file(path, o.script_path)) return name + "is the script itself; choose another " + out.option + " file";
     if (!o.events_path.empty() && same_file(path, o.events_path)) {
       return name + "is the events file itself; choose another " + out.option + " file";
@@ -145,7 +151,12 @@ int run_loaded(LoadedRun run, const RunOptions& options, std::ostream& out, std:
     out << box_line(box.caption, box.text) << std::endl;
     output_lost = !out;
   });
-  layer.on_skipped_input([&err, &options](const platform::headless::ScriptedInput& input, const std::string& reason) {
+  // An events file of a million inputs that reach nothing must not print a
+  // million lines: the first ones are named, the rest counted at the end.
+  std::size_t skipped = 0;
+  layer.on_skipped_input([&err, &options, &skipped](const platform::headless::ScriptedInput& input,
+                                                    const std::string& reason) {
+    if (++skipped > skipped_inputs_named) return;
     err << "tarn: " << printable(options.events_path) << ":" << input.line << ": " << reason << ", skipped\n";
   });
   // The events file was checked whole; its inputs are read as they are delivered.
@@ -159,7 +170,14 @@ int run_loaded(LoadedRun run, const RunOptions& options, std::ostream& out, std:
   machine.run.line_budget = run.line_budget;
   bool timed_out = false;
   if (options.timeout_seconds > 0) {
-    Watchdog watchdog(machine.run, options.timeout_seconds);
+    // A statement that never ends leaves no line to name, and no picture.
+    std::ostringstream hard;
+    hard << printable(run.script_name) << ": stopped: still running after " << options.timeout_seconds
+         << " seconds (--timeout), inside a statement that did not end\n";
+    Watchdog watchdog(machine.run, options.timeout_seconds, [message = hard.str()] {
+      std::string why;
+      write_all(2, message, why);
+    });
     host::run_program(machine, run.script);
     timed_out = watchdog.fired() && machine.run.stopped_by == engine::StopCause::stop_request;
   } else {
@@ -175,6 +193,16 @@ int run_loaded(LoadedRun run, const RunOptions& options, std::ostream& out, std:
     err << printable(run.script_name) << ":" << machine.run.last_failure.line << ": "
         << printable(machine.run.last_failure.text)
         << (hint ? printable(" (tarn check: " + hint->message + " [" + std::string(hint->code) + "])") : "") << "\n";
+  }
+  if (skipped > skipped_inputs_named) {
+    err << "tarn: " << printable(options.events_path) << ": " << skipped - skipped_inputs_named
+        << " more inputs were skipped (" << skipped << " in all; only the first " << skipped_inputs_named
+        << " are named)\n";
+  }
+  if (const std::size_t dropped = events::handler(machine).dropped_held; dropped > 0) {
+    err << "tarn: " << printable(run.script_name) << ": " << dropped << (dropped == 1 ? " event was" : " events were")
+        << " dropped: subroutines caused each other's events more than " << events::max_held_chain
+        << " times in a row\n";
   }
   // The script's own failure is what the status tells first; an output that
   // could not be made is named all the same.

@@ -16,6 +16,10 @@ constexpr int exit_ok = 0;
 constexpr int exit_failure = 1;
 constexpr int exit_usage = 2;
 constexpr int exit_timeout = 3;
+// Skipped inputs named one by one; the rest are counted.
+constexpr std::size_t skipped_inputs_named = 100;
+// The longest --timeout: a year, so that it stays a time.
+constexpr double longest_timeout_seconds = 366.0 * 24 * 3600;
 
 struct RunOptions {
   std::string script_path;

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -11,11 +12,15 @@
 namespace tarn::tool {
 
 // Asks the run to stop once the seconds have passed, unless it is destroyed
-// first. The run stops before its next line, so a script is never cut
-// inside a statement.
+// first. The run stops before its next line, so a script is not cut inside
+// a statement; a statement that does not end (a wait the window system
+// never answers) cannot hold the run, though: when the stop has not taken
+// effect hard_stop_grace later, on_hard_stop is called on the watchdog's
+// thread and the process ends at once with exit_timeout.
 class Watchdog {
  public:
-  Watchdog(engine::RunState& run, double seconds);
+  static constexpr double hard_stop_grace = 2.0;
+  Watchdog(engine::RunState& run, double seconds, std::function<void()> on_hard_stop = {});
   ~Watchdog();
   Watchdog(const Watchdog&) = delete;
   Watchdog& operator=(const Watchdog&) = delete;

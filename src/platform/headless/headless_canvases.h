@@ -35,6 +35,8 @@ class HeadlessCanvases final : public Canvases {
   void set_image_resources(ImageResources resources) { image_resources_ = std::move(resources); }
 
  private:
+  ImageRef add_decoded(std::span<const unsigned char> bytes, ImageKind kind);
+
   HeadlessShared& shared_;
   ImageTable<DecodedImage> images_;
   ImageResources image_resources_;

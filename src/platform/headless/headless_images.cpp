@@ -1,6 +1,12 @@
 // Images of the headless layer: files read whole, decoded, kept in the table
 // and drawn into the window's backing bitmap.
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+#include <vector>
 
 #include "platform/headless/headless_canvases.h"
 #include "platform/headless/images/image_draw.h"
@@ -10,16 +16,27 @@ namespace tarn::platform::headless {
 namespace {
 
 // Larger files are refused before anything is read.
-constexpr std::streamoff largest_image_file = std::streamoff{64} << 20;
+constexpr off_t largest_image_file = off_t{64} << 20;
 
+// Only a regular file is read, and its open never waits: a FIFO, a device
+// or a directory gives no image at once, as the picture loader gives none.
 std::optional<std::vector<unsigned char>> read_whole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  const std::streamoff size = in.tellg();
-  if (size <= 0 || size > largest_image_file) return std::nullopt;
-  std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
-  in.seekg(0);
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return std::nullopt;
+  std::optional<std::vector<unsigned char>> bytes;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 && info.st_size <= largest_image_file) {
+    std::vector<unsigned char> all(static_cast<std::size_t>(info.st_size));
+    std::size_t done = 0;
+    while (done < all.size()) {
+      const ssize_t n = ::read(fd, all.data() + done, all.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    if (done == all.size()) bytes = std::move(all);
+  }
+  ::close(fd);
   return bytes;
 }
 
@@ -30,11 +47,18 @@ void HeadlessCanvas::draw_image(const DecodedImage& image, int x, int y, int wid
   draw_decoded({bitmap_.pixels, bitmap_.width, bitmap_.height}, image, x, y, width, height);
 }
 
+// Decoded only when its pixels fit the room the other images leave.
+ImageRef HeadlessCanvases::add_decoded(std::span<const unsigned char> bytes, ImageKind kind) {
+  const std::size_t room = ImageTable<DecodedImage>::pixel_budget - images_.held_pixels();
+  auto image = kind == ImageKind::icon ? decode_icon(bytes, room) : decode_picture(bytes, room);
+  if (!image) return no_image;
+  const std::size_t pixels = static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height);
+  return images_.add(kind, std::move(*image), pixels);
+}
+
 ImageRef HeadlessCanvases::load_image_file(const std::string& path, ImageKind kind) {
   const auto bytes = read_whole(path);
-  if (!bytes) return no_image;
-  auto image = kind == ImageKind::icon ? decode_icon(*bytes) : decode_picture(*bytes);
-  return image ? images_.add(kind, std::move(*image)) : no_image;
+  return bytes ? add_decoded(*bytes, kind) : no_image;
 }
 
 // The loader of the built program upper-cases the name it looks up.
@@ -44,9 +68,7 @@ ImageRef HeadlessCanvases::load_image_resource(const std::string& name, ImageKin
   const auto found = image_resources_.find(key);
   if (found == image_resources_.end() || (kind == ImageKind::icon && !found->second.icon)) return no_image;
   const std::string& b = found->second.bytes;
-  const std::span<const unsigned char> bytes(reinterpret_cast<const unsigned char*>(b.data()), b.size());
-  auto image = kind == ImageKind::icon ? decode_icon(bytes) : decode_picture(bytes);
-  return image ? images_.add(kind, std::move(*image)) : no_image;
+  return add_decoded({reinterpret_cast<const unsigned char*>(b.data()), b.size()}, kind);
 }
 
 void HeadlessCanvases::draw_image(WindowHandle window, ImageRef ref, ImageKind kind, int x, int y, int width,

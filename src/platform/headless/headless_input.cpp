@@ -32,7 +32,10 @@ class WindowOfControl final : public ControlHost {
   WindowHandle window_;
 };
 
-bool contains(const Rect& r, int x, int y) { return x >= r.x && y >= r.y && x < r.x + r.width && y < r.y + r.height; }
+// In 64 bits: a control's right or bottom edge may lie past the end of int.
+bool contains(const Rect& r, int x, int y) {
+  return x >= r.x && y >= r.y && x < static_cast<long long>(r.x) + r.width && y < static_cast<long long>(r.y) + r.height;
+}
 
 // The child the window system finds under a client point: the topmost, and
 // children are stacked in creation order with the first on top. A static box

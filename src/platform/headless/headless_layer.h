@@ -81,7 +81,6 @@ class HeadlessLayer {
   const std::vector<std::string>& dialog_titles() const { return dialogs_.dialog_titles(); }
   const HeadlessWindow* window(WindowHandle handle) const { return shared_.find(handle); }
   const HeadlessMenu* menu(MenuHandle handle) const { return menus_.menu(handle); }
-  bool menu_bar_holds(WindowHandle window, int id) const { return menus_.menu_bar_holds(window, id); }
   WindowHandle focus_window() const { return shared_.focus_window; }
   int focus_control() const { return shared_.focus_control; }
   // The top-level window that scripted input goes to: the newest visible one.

@@ -19,14 +19,17 @@ void HeadlessMenus::insert_submenu(MenuHandle menu, int position, MenuHandle pop
   model_.insert_popup(menu, position, popup, text);
 }
 
-// A menu bar takes room from the client area, which the window then learns.
+// A menu bar takes room from the client area, which the window then learns
+// when it changed.
 void HeadlessMenus::set_menu(WindowHandle window, MenuHandle menu) {
   HeadlessWindow* w = shared_.find(window);
   if (!w || (menu != no_menu && !model_.find(menu))) return;
+  const int width = w->client_width();
+  const int height = w->client_height();
   const MenuHandle old = w->menu;
   w->menu = menu;
   if (old != menu) model_.destroy(old, menu);
-  shared_.deliver_size(window);
+  shared_.deliver_size_if_changed(window, width, height);
 }
 
 bool HeadlessMenus::menu_bar_holds(WindowHandle window, int id) const {

@@ -74,15 +74,26 @@ void HeadlessShared::deliver_size(WindowHandle window) {
   deliver(window, size);
 }
 
-void HeadlessShared::resize(WindowHandle window, const Rect& outer) {
+void HeadlessShared::deliver_size_if_changed(WindowHandle window, int width, int height) {
+  const HeadlessWindow* w = find(window);
+  if (w && (w->client_width() != width || w->client_height() != height)) deliver_size(window);
+}
+
+void HeadlessShared::resize(WindowHandle window, const Rect& outer, bool changed_only) {
   HeadlessWindow* w = find(window);
   if (!w) return;
+  const int width = w->client_width();
+  const int height = w->client_height();
   const Rect r = window_geometry(outer);
   w->spec.x = r.x;
   w->spec.y = r.y;
   w->spec.width = r.width;
   w->spec.height = r.height;
-  deliver_size(window);
+  if (changed_only) {
+    deliver_size_if_changed(window, width, height);
+  } else {
+    deliver_size(window);
+  }
 }
 
 void HeadlessShared::set_focus(WindowHandle window, int control_id) {

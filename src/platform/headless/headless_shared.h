@@ -57,9 +57,14 @@ class HeadlessShared {
   void deliver(WindowHandle window, const Event& event);
   // A size change event with the client area's size now.
   void deliver_size(WindowHandle window);
+  // A size change event only when the client area's size is no longer
+  // width x height: Windows sends WM_SIZE after a move, a resize or a new
+  // frame only when the client area changed.
+  void deliver_size_if_changed(WindowHandle window, int width, int height);
   // Moves and sizes the window (outer rectangle, brought into the window
-  // system's range), then tells it its size.
-  void resize(WindowHandle window, const Rect& outer);
+  // system's range), then tells it its size: always for the user's resize
+  // (changed_only false), only when it changed for the program's.
+  void resize(WindowHandle window, const Rect& outer, bool changed_only = false);
   // Keyboard focus to the window (control_id 0) or one of its controls;
   // nothing for a window or control that is not there.
   void set_focus(WindowHandle window, int control_id);

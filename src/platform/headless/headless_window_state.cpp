@@ -16,13 +16,20 @@ ScrollState bar_state(ScrollRange& bar) {
   return {r.min, r.max, bar.position()};
 }
 
-std::vector<MenuEntryState> menu_state(const HeadlessMenus& menus, MenuHandle handle) {
+// A drop-down shared by several menus is written at each place it is, as the
+// window system lists it, but only up to as many entries as all menus may
+// hold: past that (a drop-down held twice by each of many levels has more
+// paths than items), the rest is left out.
+std::vector<MenuEntryState> menu_state(const HeadlessMenus& menus, MenuHandle handle, std::size_t& room) {
   std::vector<MenuEntryState> entries;
   const HeadlessMenu* m = menus.menu(handle);
   if (!m) return entries;
   for (const HeadlessMenu::Item& item : m->items) {
+    if (room == 0) break;
+    --room;
     const bool drop = item.submenu != no_menu;
-    entries.push_back({drop, drop ? 0 : item.id, item.text, drop ? menu_state(menus, item.submenu) : std::vector<MenuEntryState>{}});
+    entries.push_back({drop, drop ? 0 : item.id, item.text,
+                       drop ? menu_state(menus, item.submenu, room) : std::vector<MenuEntryState>{}});
   }
   return entries;
 }
@@ -44,7 +51,8 @@ WindowState read_window_state(HeadlessShared& shared, const HeadlessMenus& menus
   if (!font.face.empty()) s.font = font_state(font);
   s.focus = shared.focus_window == handle ? shared.focus_control : -1;
   if (auto t = w->timers.find(1); t != w->timers.end()) s.timer = {true, t->second};
-  s.menu = menu_state(menus, w->menu);
+  std::size_t room = MenuModel::max_menu_items;
+  s.menu = menu_state(menus, w->menu, room);
   if (w->horizontal_bar.kept()) s.horizontal = bar_state(w->horizontal_bar);
   if (w->vertical_bar.kept()) s.vertical = bar_state(w->vertical_bar);
   for (const auto& c : w->controls) {

@@ -80,7 +80,7 @@ std::string HeadlessWindows::caption(WindowHandle window) {
 }
 
 void HeadlessWindows::set_window_size(WindowHandle window, const Rect& outer) {
-  shared_.resize(window, outer);
+  shared_.resize(window, outer, true);
 }
 
 void HeadlessWindows::centre_window(WindowHandle window) {

@@ -1,6 +1,7 @@
 #include "platform/headless/menu_model.h"
 
 #include <algorithm>
+#include <set>
 
 namespace tarn::platform::headless {
 
@@ -17,31 +18,43 @@ const HeadlessMenu* MenuModel::find(MenuHandle menu) const {
 
 void MenuModel::append_item(MenuHandle menu, int id, const std::string& text) {
   auto it = menus_.find(menu);
-  if (it != menus_.end()) it->second.items.push_back({id, text, no_menu});
+  if (it == menus_.end() || items_ >= max_menu_items) return;
+  it->second.items.push_back({id, text, no_menu});
+  ++items_;
 }
 
 void MenuModel::insert_popup(MenuHandle menu, int position, MenuHandle popup, const std::string& text) {
   auto it = menus_.find(menu);
-  if (it == menus_.end() || !menus_.count(popup) || contains(popup, menu)) return;
+  if (it == menus_.end() || items_ >= max_menu_items || !menus_.count(popup) || contains(popup, menu)) return;
   std::vector<HeadlessMenu::Item>& items = it->second.items;
   const std::size_t at = position < 0 ? items.size() : std::min(static_cast<std::size_t>(position), items.size());
   items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), {0, text, popup});
+  ++items_;
 }
 
-// Depth-first; the guard in insert_popup keeps the menus a forest, so the
-// walk ends.
+// Each menu once, however many menus share it: a drop-down held twice by
+// each level would otherwise be walked once for every path to it.
 bool MenuModel::contains(MenuHandle menu, MenuHandle inner) const {
-  if (menu == inner) return true;
-  const HeadlessMenu* m = find(menu);
-  if (!m) return false;
-  return std::any_of(m->items.begin(), m->items.end(),
-                     [&](const HeadlessMenu::Item& i) { return i.submenu != no_menu && contains(i.submenu, inner); });
+  std::set<MenuHandle> seen{menu};
+  std::vector<MenuHandle> to_visit{menu};
+  while (!to_visit.empty()) {
+    const MenuHandle at = to_visit.back();
+    to_visit.pop_back();
+    if (at == inner) return true;
+    const HeadlessMenu* m = find(at);
+    if (!m) continue;
+    for (const HeadlessMenu::Item& i : m->items) {
+      if (i.submenu != no_menu && seen.insert(i.submenu).second) to_visit.push_back(i.submenu);
+    }
+  }
+  return false;
 }
 
 void MenuModel::destroy(MenuHandle menu, MenuHandle keep) {
   auto it = menus_.find(menu);
   if (it == menus_.end() || menu == keep) return;
   std::vector<HeadlessMenu::Item> items = std::move(it->second.items);
+  items_ -= items.size();
   menus_.erase(it);
   for (const HeadlessMenu::Item& i : items) {
     if (i.submenu != no_menu) destroy(i.submenu, keep);
@@ -49,12 +62,21 @@ void MenuModel::destroy(MenuHandle menu, MenuHandle keep) {
 }
 
 bool MenuModel::holds_item(MenuHandle menu, int id) const {
-  const HeadlessMenu* m = find(menu);
-  if (!m) return false;
-  return std::any_of(m->items.begin(), m->items.end(), [&](const HeadlessMenu::Item& i) {
-    // A pick carries the low 16 bits of the item's id.
-    return i.submenu != no_menu ? holds_item(i.submenu, id) : (i.id & 0xFFFF) == (id & 0xFFFF);
-  });
+  std::set<MenuHandle> seen{menu};
+  std::vector<MenuHandle> to_visit{menu};
+  while (!to_visit.empty()) {
+    const HeadlessMenu* m = find(to_visit.back());
+    to_visit.pop_back();
+    if (!m) continue;
+    for (const HeadlessMenu::Item& i : m->items) {
+      if (i.submenu != no_menu) {
+        if (seen.insert(i.submenu).second) to_visit.push_back(i.submenu);
+      } else if ((i.id & 0xFFFF) == (id & 0xFFFF)) {
+        return true;  // a pick carries the low 16 bits of the item's id
+      }
+    }
+  }
+  return false;
 }
 
 }  // namespace tarn::platform::headless

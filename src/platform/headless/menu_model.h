@@ -23,6 +23,11 @@ struct HeadlessMenu {
 
 class MenuModel {
  public:
+  // All menus together hold at most this many items; an item past it is not
+  // added, as when the window system refuses one, so a script that adds in
+  // a loop keeps its memory bounded.
+  static constexpr std::size_t max_menu_items = 65536;
+
   MenuHandle create(bool bar);
   const HeadlessMenu* find(MenuHandle menu) const;
   void append_item(MenuHandle menu, int id, const std::string& text);
@@ -41,6 +46,7 @@ class MenuModel {
 
   std::map<MenuHandle, HeadlessMenu> menus_;
   MenuHandle next_ = 1;
+  std::size_t items_ = 0;  // in all menus that exist
 };
 
 }  // namespace tarn::platform::headless

@@ -3,6 +3,8 @@
 // DestroyIcon.
 #include "platform/win32/win32_images.h"
 
+#include <algorithm>
+
 #include "platform/win32/win32_canvases.h"
 
 namespace tarn::platform::win32 {
@@ -33,6 +35,9 @@ HGLOBAL read_whole(const std::string& path, DWORD& size) {
   return bytes;
 }
 
+// An icon loads at the system's icon size: its room in the image budget.
+constexpr std::size_t icon_pixels = 32 * 32;
+
 int own_pixels(OLE_XSIZE_HIMETRIC himetric, int logical_axis) {
   HDC screen = GetDC(nullptr);
   const int per_inch = GetDeviceCaps(screen, logical_axis);
@@ -55,13 +60,19 @@ ImageRef Win32Canvases::add_picture(HGLOBAL bytes, DWORD size) {
                                         reinterpret_cast<void**>(&picture));
   stream->Release();
   if (FAILED(loaded) || !picture) return no_image;
-  return images_.add(ImageKind::picture, Win32Image(picture));
+  OLE_XSIZE_HIMETRIC hm_width = 0;
+  OLE_YSIZE_HIMETRIC hm_height = 0;
+  picture->get_Width(&hm_width);
+  picture->get_Height(&hm_height);
+  const auto pixels = static_cast<std::size_t>(std::max(0, own_pixels(hm_width, LOGPIXELSX))) *
+                      static_cast<std::size_t>(std::max(0, own_pixels(hm_height, LOGPIXELSY)));
+  return images_.add(ImageKind::picture, Win32Image(picture), pixels);
 }
 
 ImageRef Win32Canvases::load_image_file(const std::string& path, ImageKind kind) {
   if (kind == ImageKind::icon) {
     HICON icon = static_cast<HICON>(LoadImageA(nullptr, path.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE));
-    return icon ? images_.add(kind, Win32Image(icon)) : no_image;
+    return icon ? images_.add(kind, Win32Image(icon), icon_pixels) : no_image;
   }
   DWORD size = 0;
   HGLOBAL bytes = read_whole(path, size);
@@ -72,7 +83,7 @@ ImageRef Win32Canvases::load_image_resource(const std::string& name, ImageKind k
   HMODULE self = GetModuleHandleA(nullptr);
   if (kind == ImageKind::icon) {
     HICON icon = static_cast<HICON>(LoadImageA(self, name.c_str(), IMAGE_ICON, 0, 0, 0));
-    return icon ? images_.add(kind, Win32Image(icon)) : no_image;
+    return icon ? images_.add(kind, Win32Image(icon), icon_pixels) : no_image;
   }
   HRSRC found = FindResourceA(self, name.c_str(), "RTIMAGE");
   const DWORD size = found ? SizeofResource(self, found) : 0;

@@ -9,6 +9,7 @@ namespace tarn::platform::headless {
 
 // Rows go to the end: none of the table's combo boxes sorts.
 int ComboBoxControl::add_item(std::string_view text) {
+  if (items_.size() >= max_list_rows) return list_error;
   items_.emplace_back(text);
   return static_cast<int>(items_.size()) - 1;
 }

@@ -9,9 +9,10 @@
 namespace tarn::platform::headless {
 
 int ListBoxControl::add_item(std::string_view text) {
+  if (items_.size() >= max_list_rows) return list_error;
   const bool sorted = (style() & list_box_style::sort) != 0;
-  const auto at = sorted ? sorted_position(items_, text) : items_.size();
-  items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), std::string(text));
+  const std::size_t at = sorted ? items_.sorted_position(text) : items_.size();
+  items_.insert(at, std::string(text));
   // The selection stays on its row, which moved down when a row came before it.
   if (selected_ >= static_cast<int>(at)) ++selected_;
   return static_cast<int>(at);
@@ -61,7 +62,7 @@ std::uint32_t ListBoxControl::shown_style() const {
 
 void ListBoxControl::describe(ControlState& state) const {
   Control::describe(state);
-  state.items = items_;
+  state.items = items_.all();
   state.selected = selected_;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/headless/controls/control.h"
+#include "platform/headless/controls/row_list.h"
 
 namespace tarn::platform::headless {
 
@@ -16,7 +17,7 @@ class ListBoxControl final : public Control, public platform::ListBox {
   // The row a new text goes to: the end, or with LBS_SORT before the first
   // row that sorts after it (case-insensitively, as the class compares).
   int add_item(std::string_view text) override;
-  const std::vector<std::string>& items() const { return items_; }
+  std::vector<std::string> items() const { return items_.all(); }
   // -1 for none; a row outside the list selects none.
   int selected() const { return selected_; }
   void set_selected(int row);
@@ -38,7 +39,7 @@ class ListBoxControl final : public Control, public platform::ListBox {
   void paint(Bitmap& picture) const override;
 
  private:
-  std::vector<std::string> items_;
+  RowList items_;
   int selected_ = -1;
 };
 

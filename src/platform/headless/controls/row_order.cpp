@@ -51,10 +51,4 @@ int compare_rows(std::string_view a, std::string_view b) {
   return compare_by(a, b, false, case_weight);
 }
 
-std::size_t sorted_position(const std::vector<std::string>& rows, std::string_view text) {
-  std::size_t i = 0;
-  while (i < rows.size() && compare_rows(rows[i], text) < 0) ++i;
-  return i;
-}
-
 }  // namespace tarn::platform::headless

@@ -30,12 +30,13 @@ std::uint32_t u32(Bytes b, std::size_t at) { return u16(b, at) | (u16(b, at + 2)
 std::uint32_t rgb(unsigned r, unsigned g, unsigned b) { return r + 256 * g + 65536 * b; }
 
 // Through stb_image, after its header says the size fits the budget.
-std::optional<DecodedImage> decode_raster(Bytes bytes, bool transparency) {
+std::optional<DecodedImage> decode_raster(Bytes bytes, bool transparency, std::size_t most_pixels) {
   if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return std::nullopt;
   const int length = static_cast<int>(bytes.size());
   int w = 0, h = 0, channels = 0;
   if (!stbi_info_from_memory(bytes.data(), length, &w, &h, &channels) || w <= 0 || h <= 0) return std::nullopt;
-  if (static_cast<std::size_t>(w) * static_cast<std::size_t>(h) > pixel_budget(bytes.size())) return std::nullopt;
+  const std::size_t pixels = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+  if (pixels > pixel_budget(bytes.size()) || pixels > most_pixels) return std::nullopt;
   unsigned char* rgba = stbi_load_from_memory(bytes.data(), length, &w, &h, &channels, 4);
   if (!rgba) return std::nullopt;
   DecodedImage image;
@@ -187,9 +188,9 @@ std::uint32_t dib_pixel(Bytes row, const DibHeader& d, Bytes palette, int x) {
 }
 
 // A device-independent bitmap: colour rows bottom-up, then the AND mask's.
-std::optional<IconImage> decode_dib_icon(Bytes b) {
+std::optional<IconImage> decode_dib_icon(Bytes b, std::size_t most_pixels) {
   const auto d = read_dib_header(b);
-  if (!d) return std::nullopt;
+  if (!d || static_cast<std::size_t>(d->width) * static_cast<std::size_t>(d->height) > most_pixels) return std::nullopt;
   const std::size_t palette_bytes = 4 * d->palette;
   const std::size_t colour_stride = (static_cast<std::size_t>(d->width) * d->bits + 31) / 32 * 4;
   const std::size_t mask_stride = (static_cast<std::size_t>(d->width) + 31) / 32 * 4;
@@ -228,9 +229,9 @@ std::optional<IconImage> decode_dib_icon(Bytes b) {
 }
 
 // A PNG inside an icon file: its alpha makes the mask.
-std::optional<IconImage> decode_png_icon(Bytes b) {
+std::optional<IconImage> decode_png_icon(Bytes b, std::size_t most_pixels) {
   if (!png_chunks_fit(b)) return std::nullopt;
-  auto raster = decode_raster(b, true);
+  auto raster = decode_raster(b, true, most_pixels);
   if (!raster) return std::nullopt;
   IconImage icon{std::move(*raster), true};
   DecodedImage& image = icon.image;
@@ -247,7 +248,7 @@ constexpr std::string_view png_signature = "\x89PNG\r\n\x1a\n";
 enum class IconChoice { first, first_32_wide };
 
 // The icon directory: six bytes, then sixteen for each image.
-std::optional<IconImage> decode_icon_file(Bytes b, IconChoice choice) {
+std::optional<IconImage> decode_icon_file(Bytes b, IconChoice choice, std::size_t most_pixels) {
   if (b.size() < 6 || u16(b, 0) != 0 || u16(b, 2) != 1) return std::nullopt;
   const std::size_t count = u16(b, 4);
   if (count == 0 || 6 + 16 * count > b.size()) return std::nullopt;
@@ -265,7 +266,7 @@ std::optional<IconImage> decode_icon_file(Bytes b, IconChoice choice) {
   const std::size_t offset = u32(b, entry + 12);
   if (offset > b.size() || size > b.size() - offset) return std::nullopt;
   const Bytes data = b.subspan(offset, size);
-  return starts_with(data, png_signature) ? decode_png_icon(data) : decode_dib_icon(data);
+  return starts_with(data, png_signature) ? decode_png_icon(data, most_pixels) : decode_dib_icon(data, most_pixels);
 }
 
 }  // namespace
@@ -276,11 +277,11 @@ std::size_t pixel_budget(std::size_t file_bytes) {
   return std::min(budget_cap, std::max(screen, backed));
 }
 
-std::optional<DecodedImage> decode_picture(Bytes bytes) {
+std::optional<DecodedImage> decode_picture(Bytes bytes, std::size_t most_pixels) {
   if (starts_with(bytes, std::string_view("\0\0\1\0", 4))) {
     // An icon as a picture is drawn through its mask, its colours ORed in
     // (a white pixel under the mask stays white); its alpha is not used.
-    auto icon = decode_icon_file(bytes, IconChoice::first_32_wide);
+    auto icon = decode_icon_file(bytes, IconChoice::first_32_wide, most_pixels);
     if (!icon) return std::nullopt;
     icon->image.blend = ImageBlend::mask_or;
     icon->image.alpha.clear();
@@ -292,13 +293,13 @@ std::optional<DecodedImage> decode_picture(Bytes bytes) {
   if (starts_with(bytes, png_signature) && !png_chunks_fit(bytes)) return std::nullopt;
   const bool transparency = gif || starts_with(bytes, png_signature);
   if (!transparency && !starts_with(bytes, "BM") && !starts_with(bytes, "\xFF\xD8\xFF")) return std::nullopt;
-  auto image = decode_raster(bytes, transparency);
+  auto image = decode_raster(bytes, transparency, most_pixels);
   if (image) mask_from_alpha(*image);
   return image;
 }
 
-std::optional<DecodedImage> decode_icon(Bytes bytes) {
-  auto icon = decode_icon_file(bytes, IconChoice::first);
+std::optional<DecodedImage> decode_icon(Bytes bytes, std::size_t most_pixels) {
+  auto icon = decode_icon_file(bytes, IconChoice::first, most_pixels);
   if (!icon) return std::nullopt;
   icon->image.blend = icon->has_alpha ? ImageBlend::alpha : ImageBlend::mask_xor;
   if (!icon->has_alpha) icon->image.alpha.clear();

@@ -34,9 +34,11 @@ struct DecodedImage {
 // screen's pixels, or more only in proportion to the file's own bytes.
 std::size_t pixel_budget(std::size_t file_bytes);
 
-// A picture, told apart by its first bytes, as the picture loader reads it.
-std::optional<DecodedImage> decode_picture(std::span<const unsigned char> bytes);
+// A picture, told apart by its first bytes, as the picture loader reads it;
+// nothing when it has more than most_pixels, known before it is decoded.
+std::optional<DecodedImage> decode_picture(std::span<const unsigned char> bytes,
+                                           std::size_t most_pixels = SIZE_MAX);
 // An .ico file as the icon loader reads it (its first image).
-std::optional<DecodedImage> decode_icon(std::span<const unsigned char> bytes);
+std::optional<DecodedImage> decode_icon(std::span<const unsigned char> bytes, std::size_t most_pixels = SIZE_MAX);
 
 }  // namespace tarn::platform::headless
