@@ -10,10 +10,11 @@
 # built runner's cost per executed line against tarn run's.
 #
 #   bench/compare.sh [WORKLOAD...]     ROUNDS=N (default 10) rounds of 3 runs
-#   NO_WINE=1 skips the built runner.
+#   NO_WINE=1 skips the built runner; NO_CALLGRIND=1 the instruction counts
+#   (callgrind's Ir of each whole process, printed beside the time ratios).
 #
-# Needs: hyperfine yabasic lua5.4 python3 (Debian packages); wine for the
-# runner part.
+# Needs: hyperfine yabasic lua5.4 python3 (Debian packages); valgrind for the
+# instruction counts; wine for the runner part.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -48,8 +49,19 @@ paired() {
 }
 summary() { python3 "$root/bench/paired.py" "$@"; }
 
+# Instructions of a whole process (callgrind's Ir), which do not move with
+# the machine's load; empty without valgrind or with NO_CALLGRIND=1.
+instructions() {
+  [ -n "${NO_CALLGRIND:-}" ] && return 0
+  command -v valgrind >/dev/null || return 0
+  valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.out" "$@" >/dev/null 2>&1 || return 0
+  awk '/^(summary|totals):/ { print $2; exit }' "$work/callgrind.out"
+}
+ratio() { [ -n "$1" ] && [ -n "$2" ] && awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }' || printf -- '-'; }
+
 status=0
-printf '%-8s %9s %9s %9s %9s   %8s %8s %8s\n' workload tarn yabasic lua python "/yabasic" "/lua" "/python"
+printf '%-8s %9s %9s %9s %9s   %8s %8s %8s   %8s %8s %8s\n' workload tarn yabasic lua python \
+  "/yabasic" "/lua" "/python" "Ir/yab" "Ir/lua" "tarn MIr"
 for w in "${workloads[@]}"; do
   commands=("$tarn run $w.rvo" "yabasic $w.yab" "lua5.4 $w.lua" "python3 $w.py")
   expected=$(result_of $tarn run "$w.rvo")
@@ -62,14 +74,21 @@ for w in "${workloads[@]}"; do
   done
   paired "$w" "${commands[@]}"
   read -r t0 t1 t2 t3 r1 r2 r3 < <(summary ratios "$w".*.json)
-  printf '%-8s %7sms %7sms %7sms %7sms   %8s %8s %8s\n' "$w" "$t0" "$t1" "$t2" "$t3" "$r1" "$r2" "$r3"
+  i0=$(instructions $tarn run "$w.rvo")
+  i1=$(instructions yabasic "$w.yab")
+  i2=$(instructions lua5.4 "$w.lua")
+  millions=$([ -n "$i0" ] && awk -v a="$i0" 'BEGIN { printf "%.1f", a / 1e6 }' || printf -- '-')
+  printf '%-8s %7sms %7sms %7sms %7sms   %8s %8s %8s   %8s %8s %8s\n' "$w" "$t0" "$t1" "$t2" "$t3" "$r1" "$r2" "$r3" \
+    "$(ratio "$i0" "$i1")" "$(ratio "$i0" "$i2")" "$millions"
 done
 
 # Start-up: a program of one declaration against one of one assignment.
 printf 'x = 0\n' >startup.yab
 paired startup "$tarn run declaration.rvo" "yabasic startup.yab"
 read -r t0 t1 r1 < <(summary ratios startup.*.json)
-printf '\nstart-up: tarn run %sms, yabasic %sms, tarn / yabasic %s\n' "$t0" "$t1" "$r1"
+i0=$(instructions $tarn run declaration.rvo)
+i1=$(instructions yabasic startup.yab)
+printf '\nstart-up: tarn run %sms, yabasic %sms, tarn / yabasic %s; instructions %s\n' "$t0" "$t1" "$r1" "$(ratio "$i0" "$i1")"
 
 # The built runner under Wine, per executed line: the loop, five times as
 # long and without its message box (a real one would wait for a click), less

@@ -9,7 +9,7 @@ packages=(
   libpng-dev zlib1g-dev libstb-dev libfreetype-dev libfontconfig-dev fontconfig fonts-dejavu-core
   g++-mingw-w64-i686 libz-mingw-w64-dev
   wine wine32:i386 fonts-wine
-  xvfb xdotool imagemagick x11-utils
+  xvfb xdotool imagemagick x11-utils python3
   clang-14 libclang-rt-14-dev
   icoutils osslsigncode openssl
   help2man jq

@@ -40,33 +40,23 @@ wine_env_start_display() {
   return 1
 }
 
-# The prefix with our settings: Wine draws the window frames itself (there is
-# no window manager on the virtual display), and a crashing program ends
-# instead of waiting in Wine's crash dialog.
+# The prefix with our settings (scripts/wine_settings.reg): Wine draws the
+# window frames itself (there is no window manager on the virtual display),
+# and a crashing program ends instead of waiting in Wine's crash dialog.
 wine_env_prepare_prefix() {
-  [ -f "$WINEPREFIX/.tarn-ready" ] && return 0
-  rm -rf "$WINEPREFIX"
-  mkdir -p "$(dirname "$WINEPREFIX")"
-  wineboot -i >/dev/null 2>&1 || true
-  wineserver -w
-  local reg="$WINEPREFIX/tarn-settings.reg"
-  cat >"$reg" <<'EOF'
-REGEDIT4
-
-[HKEY_CURRENT_USER\Software\Wine\X11 Driver]
-"Decorated"="N"
-"Managed"="N"
-
-[HKEY_CURRENT_USER\Software\Wine\WineDbg]
-"ShowCrashDialog"=dword:00000000
-
-[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\AeDebug]
-"Auto"="0"
-"Debugger"=""
-EOF
+  local reg="$wine_env_root/scripts/wine_settings.reg"
+  cmp -s "$reg" "$WINEPREFIX/.tarn-ready" && return 0
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    rm -rf "$WINEPREFIX"
+    mkdir -p "$(dirname "$WINEPREFIX")"
+    wineboot -i >/dev/null 2>&1 || true
+    wineserver -w
+  fi
+  # The same settings as tarn run --layer win32 gives the prefix it makes;
+  # a prefix made before they changed is given the new ones.
   wine regedit /S "$reg" >/dev/null 2>&1
   wineserver -w
-  touch "$WINEPREFIX/.tarn-ready"
+  cp "$reg" "$WINEPREFIX/.tarn-ready"
 }
 
 # A persistent server, warmed with one program run, so that the helper

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "box_line.h"
+#include "shared/case_export.h"
 #include "events_file.h"
 #include "host/startup.h"
 
@@ -31,6 +32,7 @@ ScriptRun::ScriptRun() : machine(layer) {}
 
 ScriptResult ScriptRun::run(const std::string& script, const std::string& events) {
   keep_as_seed(script, events);
+  export_case(script, events);
   std::vector<platform::headless::ScriptedInput> inputs;
   tool::EventsFileError bad;
   EXPECT_TRUE(tool::parse_events(events, inputs, bad)) << "events line " << bad.line << ": " << bad.message;

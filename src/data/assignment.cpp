@@ -6,6 +6,7 @@
 
 #include "data/data_state.h"
 #include "data/expression.h"
+#include "data/kept_names.h"
 #include "data/number_format.h"
 #include "data/numbers.h"
 #include "data/variables.h"
@@ -23,6 +24,7 @@ struct LetLine : engine::StatementForm {
   enum class Shape { no_equals, no_target, assignment };
 
   bool read = false;
+  std::uint64_t serial = 0;  // of this form, for the assignment target
   std::string text;  // the raw statement text this was made from
   Shape shape = Shape::assignment;
   std::string assignment;  // the text after LET, without leading blanks
@@ -39,11 +41,20 @@ struct LetLine : engine::StatementForm {
   // the name again changes the entry in place. A missing name is not kept.
   const VarKind* kind = nullptr;
   std::uint64_t kind_generation = 0;
+  // Whether the string assignment is a + b and nothing else, decided the
+  // first time it runs as one; then its names are kept (words 3, 5 and 1).
+  enum class Joined : std::uint8_t { unread, yes, no };
+  Joined joined = Joined::unread;
+  KeptName left;
+  KeptName right;
+  KeptName stored;
+  std::string joined_text;
 };
 
 void clear_variables(Machine& m) {
   data::vars(m).clear();
   data::state(m).assign_target.clear();
+  data::state(m).assign_target_of = 0;
   data::state(m).array_elements = 0;
 }
 
@@ -52,6 +63,12 @@ namespace {
 std::string_view drop_leading(std::string_view text, std::string_view chars) {
   const std::size_t start = text.find_first_not_of(chars);
   return start == std::string_view::npos ? std::string_view() : text.substr(start);
+}
+
+// fail_named, for the forms that return whether they went to the end.
+bool failed_named(Machine& m, std::string_view text, std::string_view name) {
+  engine::fail_named(m, text, name);
+  return false;
 }
 
 void read_let_line(LetLine& a, const Machine& m, const std::string& text) {
@@ -78,6 +95,7 @@ LetLine& let_line(Machine& m) {
   LetLine& a = engine::statement_form<LetLine>(m.executing_line(), st_let);
   if (!a.read) {
     read_let_line(a, m, m.statement_text());
+    a.serial = new_form_serial(m);
     a.read = true;
   }
   return a;
@@ -235,7 +253,39 @@ void read_form(LetLine& a, std::string_view w3) {
   }
 }
 
+// LET t$ = a$ + b$, through the kept names: what concatenation does.
+bool join_kept(Machine& m, LetLine& a) {
+  const std::string& w3 = m.word(3);
+  const std::string* l = a.left.string(m, w3);
+  m.run.error_flag = l == nullptr;
+  if (!l) return failed_named(m, "Error:String Variable not found!", w3);
+  const std::string& w5 = m.word(5);
+  const std::string* r = a.right.string(m, w5);
+  m.run.error_flag = r == nullptr;
+  if (!r) return failed_named(m, "Error:String Variable not found!", w5);
+  a.joined_text.assign(*l);
+  a.joined_text.append(*r);
+  if (a.joined_text.size() > string_field) a.joined_text.resize(string_field);  // never past the field
+  std::string* t = a.stored.string(m, m.word(1));
+  m.run.error_flag = t == nullptr;
+  if (t) t->assign(a.joined_text);
+  return true;
+}
+
+// Whether assign_string would take only the concatenation on this text.
+bool is_join_only(const Machine& m, LetLine& a) {
+  const std::string_view text = a.assignment;
+  const auto has = [&](char c) { return text.find(c) != std::string_view::npos; };
+  if (has('"') && !has('(') && !has('+')) return false;
+  const std::string& w3 = m.word(3);
+  if (m.word(5) == "CRLF" || w3.starts_with("CHR$") || m.word(4) != "+") return false;
+  if (a.form == LetLine::Form::unread) read_form(a, w3);
+  return a.form == LetLine::Form::none;
+}
+
 bool assign_string(Machine& m, LetLine& a) {
+  if (a.joined == LetLine::Joined::unread) a.joined = is_join_only(m, a) ? LetLine::Joined::yes : LetLine::Joined::no;
+  if (a.joined == LetLine::Joined::yes) return join_kept(m, a);
   const std::string_view text = a.assignment;
   const auto has = [&](char c) { return text.find(c) != std::string_view::npos; };
   if (has('"') && !has('(') && !has('+')) return quoted_text(m, text);
@@ -278,18 +328,15 @@ const VarKind* target_kind(Machine& m, LetLine& a) {
   return a.kind;
 }
 
-void clear_words(Machine& m, int last) {
-  for (int k = 0; k <= last; ++k) m.words.clear_word(k);
-}
+void clear_words(Machine& m, int last) { m.words.clear_words(0, last); }
 
-}  // namespace
-
-// [LET] target = expression   |   [LET] target$ = "text"   |   LET target$ = <string form>
-void st_let(Machine& m) {
+// The assignment in general: a line read the first time, a string target,
+// or a target to look up again.
+[[gnu::noinline]] void let_looked_up(Machine& m) {
   LetLine& a = let_line(m);
   if (a.shape == LetLine::Shape::no_equals) return engine::fail(m, "Error(LWNP):Wrong number of parametars!");
   if (a.shape == LetLine::Shape::no_target) return engine::fail(m, "Error:Variable not exists!");
-  data::state(m).assign_target = a.target;
+  set_assign_target(m, a.serial, a.target);
   const VarKind* kind = target_kind(m, a);
   if (!kind) return engine::fail(m, "Error:Variable not found!");
   bool done = true;
@@ -305,75 +352,168 @@ void st_let(Machine& m) {
   if (done) m.words.clear();
 }
 
-namespace {
+}  // namespace
 
-// The text of a VAL source: a string or a long string.
-const std::string* val_source(Machine& m, VarKind kind, const std::string& name) {
-  if (kind == VarKind::string) return find_string(m, name);
-  if (kind == VarKind::long_string) return find_long_string(m, name);
-  return nullptr;
+// [LET] target = expression   |   [LET] target$ = "text"   |   LET target$ = <string form>
+void st_let(Machine& m) {
+  // A number assignment that ran on this line before, its target still the
+  // number variable it found.
+  if (LetLine* a = engine::kept_form<LetLine>(m.executing_line(), st_let);
+      a && a->numeric_prepared && a->kind && a->kind_generation == data::vars(m).generation() &&
+      *a->kind == VarKind::number) {
+    set_assign_target(m, a->serial, a->target);
+    m.run.error_flag = false;  // the target was found
+    if (a->numeric.run(m)) m.words.clear();
+    return;
+  }
+  // A + b that ran on this line before.
+  if (LetLine* a = engine::kept_form<LetLine>(m.executing_line(), st_let);
+      a && a->joined == LetLine::Joined::yes && a->kind && a->kind_generation == data::vars(m).generation() &&
+      *a->kind == VarKind::string) {
+    set_assign_target(m, a->serial, a->target);
+    m.run.error_flag = false;  // the target was found
+    if (join_kept(m, *a)) m.words.clear();
+    return;
+  }
+  let_looked_up(m);
 }
 
-// The digits of a STR$ source: a number or an integer.
-bool str_source(Machine& m, VarKind kind, const std::string& name, std::string& out) {
-  if (kind == VarKind::number) {
-    if (const float* v = find_number(m, name)) {
-      out = format_number(m, *v);
-      return true;
-    }
-  } else if (kind == VarKind::integer) {
-    if (const std::int32_t* v = find_integer(m, name)) {
-      // Appended rather than " " + ...: GCC 12 at -O3 warns falsely about the latter.
-      out.assign(1, ' ');
-      out += std::to_string(*v);
-      return true;
-    }
+struct ConvertLine : engine::StatementForm {
+  bool read = false;
+  bool has_equals = false;
+  std::uint64_t serial = 0;  // of this form, for the assignment target
+  std::string target;
+  std::string function;
+  std::string source;
+  std::uint64_t generation = 0;
+  struct Places {
+    const VarKind* target_kind = nullptr;
+    const VarKind* source_kind = nullptr;
+    float* target_number = nullptr;
+    std::string* target_string = nullptr;
+    const float* source_number = nullptr;
+    const std::int32_t* source_integer = nullptr;
+    const std::string* source_string = nullptr;
+    const std::string* source_long_string = nullptr;
+  } at;
+};
+
+namespace {
+
+void read_convert_line(ConvertLine& c, std::string_view line) {
+  const std::string_view t = drop_leading(line.substr(std::min<std::size_t>(7, line.size())), " ");
+  const std::size_t equals = t.find('=');
+  c.has_equals = equals != std::string_view::npos;
+  if (!c.has_equals) return;
+  const std::size_t open = t.find('(');
+  const std::size_t close = t.find(')');
+  c.target.assign(engine::trim_blanks(t.substr(0, equals)));
+  if (open == std::string_view::npos) {
+    c.function.assign(engine::trim_blanks(t.substr(equals + 1)));
+  } else if (open > equals) {
+    c.function.assign(engine::trim_blanks(t.substr(equals + 1, open - equals - 1)));
   }
-  return false;
+  if (open != std::string_view::npos) {
+    const std::size_t end = (close == std::string_view::npos || close < open) ? t.size() : close;
+    c.source.assign(engine::trim_blanks(t.substr(open + 1, end - open - 1)));
+  }
+}
+
+ConvertLine& convert_line(Machine& m) {
+  ConvertLine& c = engine::statement_form<ConvertLine>(m.executing_line(), st_convert);
+  if (!c.read) {
+    read_convert_line(c, m.statement_text());
+    c.serial = new_form_serial(m);
+    c.read = true;
+  }
+  if (c.generation != data::vars(m).generation()) {
+    c.at = {};
+    c.generation = data::vars(m).generation();
+  }
+  return c;
+}
+
+// A place of a name, found once and kept; a lookup that fails is not kept.
+template <class T, class Find>
+T* place(T*& kept, Find find) {
+  if (!kept) kept = find();
+  return kept;
+}
+
+// The kind of a name through its kept entry, with the flag kind_of sets.
+const VarKind* kept_kind(Machine& m, const VarKind*& kept, const std::string& name) {
+  const VarKind* k = place(kept, [&] { return data::vars(m).kind_entry(name); });
+  m.run.error_flag = k == nullptr;
+  return k;
+}
+
+// The flag a lookup leaves: set when it found nothing.
+template <class T>
+T* flagged_place(Machine& m, T* found) {
+  m.run.error_flag = found == nullptr;
+  return found;
+}
+
+// CONVERT target = VAL(source$)
+bool convert_value(Machine& m, ConvertLine& c, VarKind target_kind, VarKind source_kind) {
+  if (target_kind == VarKind::string) return failed_named(m, "Error:Variable Wrong Type! ", c.target);
+  if (source_kind == VarKind::number) return failed_named(m, "Error:Variable Wrong Type! ", c.source);
+  const std::string* text = nullptr;
+  if (source_kind == VarKind::string) {
+    text = flagged_place(m, place(c.at.source_string, [&] { return data::vars(m).string(c.source); }));
+  } else if (source_kind == VarKind::long_string) {
+    text = flagged_place(m, place(c.at.source_long_string, [&] { return data::vars(m).long_string(c.source); }));
+  }
+  if (!text) return failed_named(m, "Error:Variable Wrong Type! ", c.source);
+  const float value = to_single(number_from_text(*text));
+  if (float* target = flagged_place(m, place(c.at.target_number, [&] { return data::vars(m).number(c.target); }))) {
+    *target = value;
+  }
+  return true;
+}
+
+// CONVERT target$ = STR$(source)
+bool convert_digits(Machine& m, ConvertLine& c, VarKind target_kind, VarKind source_kind) {
+  if (target_kind == VarKind::number) return failed_named(m, "Error:Variable Wrong Type! ", c.target);
+  if (source_kind == VarKind::string) return failed_named(m, "Error:Variable Wrong Type! ", c.source);
+  std::string text;
+  if (source_kind == VarKind::number) {
+    if (const float* v = flagged_place(m, place(c.at.source_number, [&] { return data::vars(m).number(c.source); }))) {
+      text = format_number(m, *v);
+    } else {
+      return failed_named(m, "Error:Variable Wrong Type! ", c.source);
+    }
+  } else if (source_kind == VarKind::integer) {
+    if (const std::int32_t* v =
+            flagged_place(m, place(c.at.source_integer, [&] { return data::vars(m).integer(c.source); }))) {
+      // Appended rather than " " + ...: GCC 12 at -O3 warns falsely about the latter.
+      text.assign(1, ' ');
+      text += std::to_string(*v);
+    } else {
+      return failed_named(m, "Error:Variable Wrong Type! ", c.source);
+    }
+  } else {
+    return failed_named(m, "Error:Variable Wrong Type! ", c.source);
+  }
+  if (std::string* target = flagged_place(m, place(c.at.target_string, [&] { return data::vars(m).string(c.target); }))) {
+    target->assign(std::string_view(text).substr(0, string_field));
+  }
+  return true;
 }
 
 }  // namespace
 
 // CONVERT target = VAL(source$)   |   CONVERT target$ = STR$(source)
 void st_convert(Machine& m) {
-  const std::string line = m.statement_text();
-  const std::string_view t = drop_leading(std::string_view(line).substr(std::min<std::size_t>(7, line.size())), " ");
-  const std::size_t equals = t.find('=');
-  if (equals == std::string_view::npos) return engine::fail(m, "Error:Equal '=' sign not found!");
-  const std::size_t open = t.find('(');
-  const std::size_t close = t.find(')');
-  const std::string target(engine::trim_blanks(t.substr(0, equals)));
-  std::string function;
-  if (open == std::string_view::npos) {
-    function = engine::trim_blanks(t.substr(equals + 1));
-  } else if (open > equals) {
-    function = engine::trim_blanks(t.substr(equals + 1, open - equals - 1));
-  }
-  std::string source;
-  if (open != std::string_view::npos) {
-    const std::size_t end = (close == std::string_view::npos || close < open) ? t.size() : close;
-    source = engine::trim_blanks(t.substr(open + 1, end - open - 1));
-  }
-
-  data::state(m).assign_target = target;
-  const auto target_kind = kind_of(m, target);
-  if (!target_kind) return engine::fail_named(m, "Error(VN1):Variable not found!", target);
-  const auto source_kind = kind_of(m, source);
-  if (!source_kind) return engine::fail_named(m, "Error(VN2):Variable Not Found! ", source);
-
-  if (function == "VAL") {
-    if (*target_kind == VarKind::string) return engine::fail_named(m, "Error:Variable Wrong Type! ", target);
-    if (*source_kind == VarKind::number) return engine::fail_named(m, "Error:Variable Wrong Type! ", source);
-    const std::string* text = val_source(m, *source_kind, source);
-    if (!text) return engine::fail_named(m, "Error:Variable Wrong Type! ", source);
-    store_number(m, target, to_single(number_from_text(*text)));
-  } else if (function == "STR$") {
-    if (*target_kind == VarKind::number) return engine::fail_named(m, "Error:Variable Wrong Type! ", target);
-    if (*source_kind == VarKind::string) return engine::fail_named(m, "Error:Variable Wrong Type! ", source);
-    std::string text;
-    if (!str_source(m, *source_kind, source, text)) return engine::fail_named(m, "Error:Variable Wrong Type! ", source);
-    store_string(m, target, text);
-  }
+  ConvertLine& c = convert_line(m);
+  if (!c.has_equals) return engine::fail(m, "Error:Equal '=' sign not found!");
+  set_assign_target(m, c.serial, c.target);
+  const VarKind* target_kind = kept_kind(m, c.at.target_kind, c.target);
+  if (!target_kind) return engine::fail_named(m, "Error(VN1):Variable not found!", c.target);
+  const VarKind* source_kind = kept_kind(m, c.at.source_kind, c.source);
+  if (!source_kind) return engine::fail_named(m, "Error(VN2):Variable Not Found! ", c.source);
+  if (c.function == "VAL" && !convert_value(m, c, *target_kind, *source_kind)) return;
+  if (c.function == "STR$" && !convert_digits(m, c, *target_kind, *source_kind)) return;
   clear_words(m, 11);
 }
 

@@ -229,6 +229,28 @@ std::string_view string_length_name(std::string_view line) {
   return engine::trim_blanks(line.substr(open + 1, close - open - 1));
 }
 
+using Fast = CompiledExpression::Fast;
+using Right = CompiledExpression::Right;
+
+Fast fast_code(const CompiledExpression::Step& step) {
+  const auto with_right = [&](Fast stack) {
+    const int k = step.right == Right::stack ? 0 : step.right == Right::constant ? 1 : 2;
+    return static_cast<Fast>(static_cast<int>(stack) + k);
+  };
+  switch (step.op) {
+    case Op::constant: return Fast::constant;
+    case Op::variable: return Fast::variable;
+    case Op::function: return Fast::function;
+    case Op::add: return with_right(Fast::add);
+    case Op::subtract: return with_right(Fast::subtract);
+    case Op::multiply: return with_right(Fast::multiply);
+    case Op::divide: return with_right(Fast::divide);
+    case Op::power:
+    case Op::exponent: return with_right(Fast::other);
+    default: return Fast::slow;
+  }
+}
+
 }  // namespace
 
 float to_single(double x) { return single_of(x); }
@@ -344,6 +366,8 @@ void CompiledExpression::compile(std::string_view expression, std::string_view l
     deepest = std::max(deepest, depth);
   }
   stack_.assign(deepest, 0.0f);
+  for (Step& step : steps_) step.fast = fast_code(step);
+  kept_ = false;
 }
 
 std::vector<std::string_view> function_names() {
@@ -378,11 +402,90 @@ inline bool CompiledExpression::resolve(Machine& m, Step& step, std::uint64_t ge
   return true;
 }
 
+namespace {
+
+// The four common operations written out, and the rest behind one call, so
+// that each step of a kept evaluation is its own short code.
+[[gnu::always_inline]] inline float add(float l, float r) { return single_of(double{l} + double{r}); }
+[[gnu::always_inline]] inline float subtract(float l, float r) { return single_of(double{l} - double{r}); }
+[[gnu::always_inline]] inline float multiply(float l, float r) { return single_of(double{l} * double{r}); }
+[[gnu::noinline]] float divide_single(float l, float r) { return arithmetic(Op::divide, l, r); }
+[[gnu::noinline]] float other_arithmetic(Op op, float l, float r) { return arithmetic(op, l, r); }
+
+// A function step on its argument; false once a domain failure was reported.
+[[gnu::noinline]] bool apply_function(Machine& m, Fn fn, const std::string& argument, float& a) {
+  if (fn == Fn::rnd) {
+    a = random_number(m, a);
+    return true;
+  }
+  if (compute(fn, a, a)) return true;
+  report_domain(m, fn, argument);
+  return false;
+}
+
+}  // namespace
+
+// The evaluation of a line run again: every element is kept, so each step
+// is its operation alone, with nothing to look up or report but a domain.
+bool CompiledExpression::evaluate_kept(Machine& m, float& value) {
+  float* const stack = stack_.data();
+  std::size_t top = 0;
+  for (const Step& step : steps_) {
+    switch (step.fast) {
+      case Fast::constant: stack[top++] = step.value; break;
+      case Fast::variable: stack[top++] = *step.address; break;
+      case Fast::add: --top; stack[top - 1] = add(stack[top - 1], stack[top]); break;
+      case Fast::add_constant: stack[top - 1] = add(stack[top - 1], step.value); break;
+      case Fast::add_variable: stack[top - 1] = add(stack[top - 1], *step.address); break;
+      case Fast::subtract: --top; stack[top - 1] = subtract(stack[top - 1], stack[top]); break;
+      case Fast::subtract_constant: stack[top - 1] = subtract(stack[top - 1], step.value); break;
+      case Fast::subtract_variable: stack[top - 1] = subtract(stack[top - 1], *step.address); break;
+      case Fast::multiply: --top; stack[top - 1] = multiply(stack[top - 1], stack[top]); break;
+      case Fast::multiply_constant: stack[top - 1] = multiply(stack[top - 1], step.value); break;
+      case Fast::multiply_variable: stack[top - 1] = multiply(stack[top - 1], *step.address); break;
+      case Fast::divide: --top; stack[top - 1] = divide_single(stack[top - 1], stack[top]); break;
+      case Fast::divide_constant: stack[top - 1] = divide_single(stack[top - 1], step.value); break;
+      case Fast::divide_variable: stack[top - 1] = divide_single(stack[top - 1], *step.address); break;
+      case Fast::other: --top; stack[top - 1] = other_arithmetic(step.op, stack[top - 1], stack[top]); break;
+      case Fast::other_constant: stack[top - 1] = other_arithmetic(step.op, stack[top - 1], step.value); break;
+      case Fast::other_variable: stack[top - 1] = other_arithmetic(step.op, stack[top - 1], *step.address); break;
+      case Fast::function:
+        if (!apply_function(m, step.fn, texts_[step.text], stack[top - 1])) {
+          value = 0;
+          return false;
+        }
+        break;
+      case Fast::slow: break;  // never kept
+    }
+  }
+  value = stack[0];
+  return true;
+}
+
+// After an evaluation that looked its names up: whether every step now has
+// its element, so that the next runs need no lookup.
+void CompiledExpression::note_if_kept(std::uint64_t generation) {
+  for (const Step& step : steps_) {
+    const bool looks_up = step.op == Op::variable || step.right == Right::variable;
+    if (step.fast == Fast::slow || (looks_up && (!step.address || step.generation != generation))) return;
+  }
+  kept_ = true;
+  kept_generation_ = generation;
+}
+
 bool CompiledExpression::evaluate(Machine& m, float& value) {
+  const std::uint64_t generation = data::vars(m).generation();
+  if (kept_ && kept_generation_ == generation) return evaluate_kept(m, value);
+  kept_ = false;
+  if (!evaluate_looking_up(m, value, generation)) return false;
+  note_if_kept(generation);
+  return true;
+}
+
+bool CompiledExpression::evaluate_looking_up(Machine& m, float& value, std::uint64_t generation) {
   value = 0;
   float* const stack = stack_.data();
   std::size_t top = 0;  // values on the stack
-  const std::uint64_t generation = data::vars(m).generation();
   for (Step& step : steps_) {
     switch (step.op) {
       case Op::constant: stack[top++] = step.value; break;

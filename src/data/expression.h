@@ -45,8 +45,19 @@ class CompiledExpression {
   // right operand is one number or one name, from the step itself.
   enum class Right : std::uint8_t { stack, constant, variable };
 
+  // What a step does once every name of the expression has its element:
+  // the operation and where its right operand is, as one code.
+  enum class Fast : std::uint8_t {
+    constant, variable, function,
+    add, add_constant, add_variable, subtract, subtract_constant, subtract_variable,
+    multiply, multiply_constant, multiply_variable, divide, divide_constant, divide_variable,
+    other, other_constant, other_variable,
+    slow,  // a step that looks up or reports a text each time
+  };
+
   struct Step {
     Op op = Op::constant;
+    Fast fast = Fast::constant;
     Fn fn = Fn::negate;
     Right right = Right::stack;
     float value = 0;
@@ -69,6 +80,9 @@ class CompiledExpression {
   void parse(std::string_view text, std::string_view line);
   bool fold_right_operand(Op code, std::size_t right_code);
   bool resolve(Machine& m, Step& step, std::uint64_t generation);
+  bool evaluate_looking_up(Machine& m, float& value, std::uint64_t generation);
+  bool evaluate_kept(Machine& m, float& value);
+  void note_if_kept(std::uint64_t generation);
   void emit(Op op, std::string_view text = {}, Fn fn = Fn::negate);
   void emit_constant(float value);
   bool is_constant(std::size_t from) const;
@@ -76,6 +90,10 @@ class CompiledExpression {
   std::vector<Step> steps_;
   std::vector<std::string> texts_;
   std::vector<float> stack_;
+  // Every step has its element for this generation of the store, and none
+  // is slow: the evaluation needs no lookup.
+  bool kept_ = false;
+  std::uint64_t kept_generation_ = 0;
 };
 
 // evaluate_and_store for one expression text, kept while the text stays.

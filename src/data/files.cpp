@@ -3,6 +3,7 @@
 // reported; a file that did not open simply reads and writes nothing.
 #include <string>
 
+#include "data/kept_names.h"
 #include "data/variables.h"
 #include "engine/errors.h"
 #include "engine/machine.h"
@@ -23,8 +24,19 @@ constexpr std::size_t read_file_limit = 16384 - 257;
 constexpr std::string_view line_end = "\r\n";
 
 // The words 1 to 7 are the ones these statements clear.
-void clear_argument_words(Machine& m) {
-  for (int k = 1; k <= 7; ++k) m.words.clear_word(k);
+void clear_argument_words(Machine& m) { m.words.clear_words(1, 7); }
+
+// The names of a file statement's line, kept with it: the file variable
+// (word 1) and the text (word 2); and the line WRITEFILE writes, whose room
+// is kept too.
+struct FileLine : engine::StatementForm {
+  KeptName file;
+  KeptName text;
+  std::string line;
+};
+
+FileLine& file_line(Machine& m, engine::Statement owner) {
+  return engine::statement_form<FileLine>(m.executing_line(), owner);
 }
 
 // The word count check: words 2 .. last must all be there.
@@ -40,9 +52,10 @@ bool has_words(Machine& m, int last) {
 
 // The handle field of the file variable named by word 1, or a reported
 // failure (nullptr) when the name is not declared or is of another kind.
-std::int32_t* file_variable(Machine& m) {
+std::int32_t* file_variable(Machine& m, KeptName& kept) {
   const std::string& name = m.word(1);
-  const auto kind = kind_of(m, name);
+  const VarKind* kind = kept.kind(m, name);
+  m.run.error_flag = kind == nullptr;
   if (!kind) {
     engine::fail_named(m, "Error:Variable Not Found!", name);
     return nullptr;
@@ -51,7 +64,15 @@ std::int32_t* file_variable(Machine& m) {
     engine::fail_named(m, "Error:Variable Wrong Type!", name);
     return nullptr;
   }
-  return data::vars(m).file(name);
+  return kept.file(m, name);
+}
+
+// string_argument through a kept name.
+const std::string* kept_string_argument(Machine& m, KeptName& kept, std::string_view name) {
+  const std::string* s = kept.string(m, name);
+  m.run.error_flag = s == nullptr;
+  if (!s) engine::fail_named(m, "Error:String Variable Not Found!", name);
+  return s;
 }
 
 // One line of the file, cut to a string variable's field. The rest of a
@@ -71,7 +92,7 @@ bool read_line(Machine& m, FileHandle file, std::string& line) {
 // OPENFILE file <WRITE>|<READ> name$
 void st_openfile(Machine& m) {
   if (!has_words(m, 3)) return;
-  std::int32_t* handle = file_variable(m);
+  std::int32_t* handle = file_variable(m, file_line(m, st_openfile).file);
   if (!handle) return;
   const std::string* name = string_argument(m, m.word(3));
   if (!name) return;
@@ -89,19 +110,18 @@ void st_openfile(Machine& m) {
 // WRITEFILE file text$
 void st_writefile(Machine& m) {
   if (!has_words(m, 2)) return;
-  const std::int32_t* handle = file_variable(m);
+  FileLine& f = file_line(m, st_writefile);
+  const std::int32_t* handle = file_variable(m, f.file);
   if (!handle) return;
-  const std::string* text = string_argument(m, m.word(2));
+  const std::string* text = kept_string_argument(m, f.text, m.word(2));
   if (!text) return;
   if (*handle != no_file) {
     // One write per line; a write that fails part-way is undone by the
     // layer, so a line is in the file whole or not at all. The failure stays
     // silent for the script.
-    std::string line;
-    line.reserve(text->size() + line_end.size());
-    line += *text;
-    line += line_end;
-    m.layer.host.write_file(*handle, line);
+    f.line.assign(*text);
+    f.line += line_end;
+    m.layer.host.write_file(*handle, f.line);
   }
   clear_argument_words(m);
 }
@@ -109,21 +129,24 @@ void st_writefile(Machine& m) {
 // READSTRING file text$
 void st_readstring(Machine& m) {
   if (!has_words(m, 2)) return;
-  const std::int32_t* handle = file_variable(m);
+  FileLine& f = file_line(m, st_readstring);
+  const std::int32_t* handle = file_variable(m, f.file);
   if (!handle) return;
   const std::string& target = m.word(2);
-  const auto kind = kind_of(m, target);
+  const VarKind* kind = f.text.kind(m, target);
+  m.run.error_flag = kind == nullptr;
   if (!kind) return engine::fail_named(m, "Error(ReadString):Variable Not Found!", target);
   if (*kind != VarKind::string) return;
-  std::string line;
-  read_line(m, *handle, line);
-  store_string(m, target, line);
+  read_line(m, *handle, f.line);
+  std::string* value = f.text.string(m, target);
+  m.run.error_flag = value == nullptr;
+  if (value) value->assign(std::string_view(f.line).substr(0, string_field));
 }
 
 // READFILE file longtext$
 void st_readfile(Machine& m) {
   if (!has_words(m, 2)) return;
-  const std::int32_t* handle = file_variable(m);
+  const std::int32_t* handle = file_variable(m, file_line(m, st_readfile).file);
   if (!handle) return;
   const std::string& target = m.word(2);
   const auto kind = kind_of(m, target);
@@ -147,7 +170,7 @@ void st_readfile(Machine& m) {
 
 // CLOSEFILE file
 void st_closefile(Machine& m) {
-  std::int32_t* handle = file_variable(m);
+  std::int32_t* handle = file_variable(m, file_line(m, st_closefile).file);
   if (!handle) return;
   if (*handle != no_file) {
     m.layer.host.close_file(*handle);

@@ -167,6 +167,7 @@ void st_for(Machine& m) {
 
   OpenLoop& loop = r.loops[static_cast<std::size_t>(++r.for_depth)];
   loop.variable = m.word(1);
+  loop.serial = ++r.loops_opened;
   loop.line = r.current_line;
   loop.counter = start;
   loop.limit = limit;
@@ -203,20 +204,29 @@ void close_loop(RunState& r, OpenLoop& loop) {
   --r.for_depth;
 }
 
-}  // namespace
+// The open loop a NEXT line matched last, by its serial: the loop's
+// variable stays the same while it is open, and so does the line's name.
+struct NextForm : StatementForm {
+  std::uint64_t matched = 0;
+};
 
-// NEXT var
-// The loop ends when the counter equals the limit before the step; a counter
-// that passed the limit leaves its loop open. A finished inner loop lets the
-// same NEXT advance an enclosing loop of the same name. A step that would
-// take the counter out of the 32-bit range ends the loop as well.
-void st_next(Machine& m) {
+// Whether the loop's variable is the name, compared once per opening.
+inline bool names_loop(NextForm& f, const OpenLoop& loop, std::string_view name) {
+  if (loop.serial == f.matched && f.matched != 0) return true;
+  if (name != loop.variable) return false;
+  f.matched = loop.serial;
+  return true;
+}
+
+// The general NEXT, for a line that has not matched its loop yet, a loop
+// that ends, or a variable to look up again.
+[[gnu::noinline]] void next_looked_up(Machine& m) {
   RunState& r = m.run;
+  if (r.for_depth <= 0) return fail(m, "Error:Variable not found!");
+  NextForm& f = statement_form<NextForm>(m.executing_line(), st_next);
   const std::string_view name = m.words.view(1);
-  if (r.for_depth <= 0 || name != r.loops[static_cast<std::size_t>(r.for_depth)].variable) {
-    return fail(m, "Error:Variable not found!");
-  }
   OpenLoop* loop = &r.loops[static_cast<std::size_t>(r.for_depth)];
+  if (!names_loop(f, *loop, name)) return fail(m, "Error:Variable not found!");
   if (loop->counter == loop->limit) {
     close_loop(r, *loop);
     if (r.for_depth <= 0) return;
@@ -228,6 +238,31 @@ void st_next(Machine& m) {
   if (!store_loop_variable(m, *loop, name, loop->counter)) return fail(m, "Error:Variable not found!");
   // The run goes on after the FOR.
   r.current_line = loop->line;
+}
+
+}  // namespace
+
+// NEXT var
+// The loop ends when the counter equals the limit before the step; a counter
+// that passed the limit leaves its loop open. A finished inner loop lets the
+// same NEXT advance an enclosing loop of the same name. A step that would
+// take the counter out of the 32-bit range ends the loop as well.
+void st_next(Machine& m) {
+  RunState& r = m.run;
+  // The pass of a loop that goes on, on a line that matched it before.
+  if (const NextForm* f = engine::kept_form<NextForm>(m.executing_line(), st_next); f && r.for_depth > 0) {
+    OpenLoop& loop = r.loops[static_cast<std::size_t>(r.for_depth)];
+    std::int32_t next = 0;
+    if (loop.serial == f->matched && loop.counter < loop.limit && loop.value &&
+        loop.generation == data::vars(m).generation() && next_count(loop.counter, loop.step, next)) {
+      loop.counter = next;
+      *loop.value = static_cast<float>(next);
+      r.error_flag = false;  // the store found its variable
+      r.current_line = loop.line;
+      return;
+    }
+  }
+  next_looked_up(m);
 }
 
 }  // namespace tarn::data

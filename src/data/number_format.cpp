@@ -35,6 +35,12 @@ std::string format_number(float x, int decimals) {
   char buffer[200];
   if (x == std::trunc(x)) {
     if (x == 0) return " 0";  // no sign for -0
+    // Most whole numbers fit an integer, whose digits are quicker to write.
+    if (std::fabs(x) < 0x1p62f) {
+      const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(x));
+      std::string out(1, ' ');
+      return out.append(buffer, end.ptr);
+    }
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(x), std::chars_format::fixed, 0);
     std::string out(1, ' ');  // appended: GCC 12 at -O3 warns falsely about " " + ...
     return out.append(buffer, end.ptr);

@@ -48,7 +48,8 @@ void st_gosub(Machine& m) {
   ++r.gosub_depth;
   Call& call = r.calls[static_cast<std::size_t>(r.gosub_depth)];
   call.return_line = r.current_line;
-  r.gosub_target = m.word(1);
+  // A GOSUB in a loop names the same target every pass: no copy then.
+  if (const std::string& target = m.word(1); r.gosub_target != target) r.gosub_target = target;
   if (!find_sub(m)) return fail(m, "Error:Subroutine not found!");
   // The run goes on after the SUB line.
   r.current_line = call.sub_line;

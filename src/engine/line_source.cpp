@@ -66,11 +66,6 @@ void StatementWords::split(std::string_view text) {
   take(own_);
 }
 
-void StatementWords::clear() {
-  cleared_ = ~0u;
-  count_ = 0;
-}
-
 // Runs once per text of a line: one pass over the text, recording where each
 // word lies, cut to its field. A field holds no blank, so only tabs are
 // trimmed, except when a blank in the first column makes the whole line word 0.

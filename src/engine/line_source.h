@@ -78,15 +78,24 @@ T& statement_form(PreparedLine& p, Statement owner) {
   return static_cast<T&>(*p.form);
 }
 
+// The form the owner made on this line, or nullptr: for a statement's quick
+// path, which runs only on a line it ran on before.
+template <class T>
+T* kept_form(PreparedLine& p, Statement owner) {
+  return p.form_owner == owner ? static_cast<T*>(p.form.get()) : nullptr;
+}
+
 // One slot per line index, holding what the last fetch of the line made, for
 // the text revision it was made from. A slot is fetched again when the text
 // changed; a single-line IF points the slot at its statement after THEN for
 // the rest of that execution.
 class LineTable {
  public:
+  // The revision of a slot that was never fetched: no text has it.
+  static constexpr std::uint64_t never_fetched = ~std::uint64_t{0};
+
   struct Slot {
-    std::uint64_t revision = 0;
-    bool fetched = false;
+    std::uint64_t revision = never_fetched;
     PreparedLine line;
     PreparedLine* active = &line;  // what statements read as the slot's text
   };
@@ -136,8 +145,15 @@ class StatementWords {
   // Fills words 0 to 15 from a cleaned line; the rest are empty.
   void split(std::string_view text);
   // Every word empty (the count as well).
-  void clear();
+  void clear() {
+    cleared_ = ~0u;
+    count_ = 0;
+  }
   void clear_word(int k) { cleared_ |= 1u << static_cast<unsigned>(k); }
+  // Words first to last empty.
+  void clear_words(int first, int last) {
+    cleared_ |= ((2u << static_cast<unsigned>(last)) - 1u) & ~((1u << static_cast<unsigned>(first)) - 1u);
+  }
 
  private:
   static const std::string empty_;

@@ -37,23 +37,57 @@ std::string_view cleaned_view(std::string_view delivered) {
 
 // fetch_line and split_words, for a slot whose text may have changed.
 [[gnu::noinline]] void refetch(Machine& m, LineTable::Slot& s, int index, std::uint64_t revision) {
-  s.active = &s.line;
   std::string& delivered = m.lines.fetch_buffer();
   m.layer.source.source_line(index, delivered);
   prepare_text(s.line, cleaned_view(delivered));
   s.revision = revision;
-  s.fetched = true;
 }
 
 void dispatch(Machine& m, PreparedLine& p) {
   m.lines.executing = &p;
   m.words.take(p);
   if (!p.run) return;
-  if (p.needs_window && !m.run.script_window_open) {
+  if (p.needs_window && !m.run.script_window_open) [[unlikely]] {
     fail(m, "Error:Window is not open!");
     return;
   }
   p.run(m);
+}
+
+// Whether the line's statement asked for more than the next line: a
+// redispatch, an end of the run, or a failure. One test a line.
+inline bool line_ended_unusually(const RunState& r) {
+  return r.redispatch | r.run_ended | r.error_flag | r.failure_reported;
+}
+
+// The rest of a line that did not simply go on: the statements after THEN
+// of true single-line IFs, on the same line. True when the run returns.
+[[gnu::noinline]] bool finish_line(Machine& m, LineTable::Slot& s) {
+  RunState& r = m.run;
+  while (r.redispatch && !r.error_flag && !r.failure_reported) {
+    r.redispatch = false;
+    dispatch(m, *s.active);
+  }
+  r.redispatch = false;
+  if (r.run_ended || r.error_flag || r.failure_reported) {
+    r.run_ended = false;
+    return true;
+  }
+  return false;
+}
+
+// Out of the hot loop: the skip of a false block, straight on to the next
+// ELSE or ENDIF line, which ends the skip and runs. False when there is none.
+[[gnu::noinline]] bool skip_block(Machine& m) {
+  RunState& r = m.run;
+  const int next = r.text_index.next_block_end(m.layer.source, r.current_line);
+  if (next == TextIndex::none || next > r.line_count) {
+    r.current_line = r.line_count + 1;
+    return false;
+  }
+  r.current_line = next;
+  r.skip_flag = false;
+  return true;
 }
 
 }  // namespace
@@ -75,20 +109,12 @@ void rewrite_statement(Machine& m, std::string_view text) {
 
 void run_script(Machine& m) {
   RunState& r = m.run;
-  r.line_count = m.layer.source.source_line_count();
+  platform::SourceEditor& source = m.layer.source;
+  r.line_count = source.source_line_count();
   r.current_line = r.start_line;
   while (r.current_line <= r.line_count) {
-    if (r.skip_flag) {
-      // Nothing of a skipped line runs, so the run moves straight on to the
-      // next ELSE or ENDIF line, which ends the skip and runs.
-      const int next = r.text_index.next_block_end(m.layer.source, r.current_line);
-      if (next == TextIndex::none || next > r.line_count) {
-        r.current_line = r.line_count + 1;
-        break;
-      }
-      r.current_line = next;
-      r.skip_flag = false;
-    }
+    // Nothing of a skipped line runs.
+    if (r.skip_flag && !skip_block(m)) break;
     // One predictable branch a line for both ways of stopping a runaway script.
     if ((r.line_budget == 0) | r.stop_request.load(std::memory_order_relaxed)) {
       stop_from_outside(r);
@@ -97,22 +123,13 @@ void run_script(Machine& m) {
     --r.line_budget;
     // A line is fetched and split again only when the text changed.
     LineTable::Slot& s = m.lines.slot_at(r.current_line);
-    const std::uint64_t revision = m.layer.source.source_revision();
-    if (!s.fetched || s.revision != revision) refetch(m, s, r.current_line, revision);
-    s.active = &s.line;
+    const std::uint64_t revision = source.source_revision();
+    if (s.revision != revision) [[unlikely]] refetch(m, s, r.current_line, revision);
     // A true single-line IF points the slot at its statement after THEN and
     // asks for that to be dispatched on the same line.
-    PreparedLine* p = &s.line;
-    for (;;) {
-      r.redispatch = false;
-      dispatch(m, *p);
-      if (!r.redispatch || r.error_flag || r.failure_reported) break;
-      p = s.active;
-    }
-    if (r.run_ended || r.error_flag || r.failure_reported) {
-      r.run_ended = false;
-      return;
-    }
+    s.active = &s.line;
+    dispatch(m, s.line);
+    if (line_ended_unusually(r) && finish_line(m, s)) return;
     ++r.current_line;
   }
   m.words.clear();

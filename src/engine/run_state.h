@@ -38,6 +38,9 @@ struct OpenLoop {
   // no lookup; valid while the store's generation is the one noted.
   float* value = nullptr;
   std::uint64_t generation = 0;
+  // Which opening of a loop this is (0: none), so that a NEXT line that
+  // matched the variable's name once knows it matches while the loop is open.
+  std::uint64_t serial = 0;
 };
 
 struct RunState {
@@ -72,6 +75,7 @@ struct RunState {
   // Open loops: entry d is the loop at depth d (entry 0 unused).
   std::int32_t for_depth = 0;
   std::array<OpenLoop, max_for_depth + 1> loops{};
+  std::uint64_t loops_opened = 0;  // the serial of the last loop opened
 
   // Ends a runaway script from outside: a budget of executed lines (one less
   // per line; at 0 the next line does not run) and a request that a signal

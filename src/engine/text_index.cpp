@@ -12,6 +12,7 @@ void TextIndex::refresh(platform::SourceEditor& source) {
   if (built_ && revision == revision_) return;
   block_ends_.clear();
   subs_.clear();
+  last_from_ = none;
   // Lines at or past the count read as empty and match nothing.
   const int count = source.source_line_count();
   for (int k = 0; k < count; ++k) {
@@ -29,9 +30,13 @@ void TextIndex::refresh(platform::SourceEditor& source) {
 }
 
 int TextIndex::next_block_end(platform::SourceEditor& source, int from) {
+  // A false block in a loop skips from the same line every pass.
+  if (built_ && revision_ == source.source_revision() && from == last_from_) return last_end_;
   refresh(source);
   const auto it = std::lower_bound(block_ends_.begin(), block_ends_.end(), from);
-  return it == block_ends_.end() ? none : *it;
+  last_from_ = from;
+  last_end_ = it == block_ends_.end() ? none : *it;
+  return last_end_;
 }
 
 int TextIndex::sub_line(platform::SourceEditor& source, std::string_view name) {

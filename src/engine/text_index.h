@@ -34,6 +34,8 @@ class TextIndex {
   bool built_ = false;
   std::uint64_t revision_ = 0;
   std::vector<int> block_ends_;  // ascending
+  int last_from_ = none;         // the last search and what it found, for this revision
+  int last_end_ = none;
   NameMap<int> subs_;      // the first line of each name
   std::string line_;             // scratch for the fetch
   std::string cleaned_;

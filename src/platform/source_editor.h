@@ -24,12 +24,19 @@ class SourceEditor {
   // The lines joined with CR LF.
   virtual std::string source_text() = 0;
   // Changes whenever the text changes, so indexes built over the text know
-  // when to rebuild.
-  virtual std::uint64_t source_revision() = 0;
+  // when to rebuild. Not virtual: the run loop reads it before every line.
+  std::uint64_t source_revision() const { return revision_; }
   // The line source reads this rich-edit control from now on; set_source_text
   // and source_text act on it, as do the control's own text operations.
   // Before, and after its window closes, the layer keeps an editor of its own.
   virtual void attach_source_editor(WindowHandle window, int id) = 0;
+
+ protected:
+  // A backend calls this whenever the text may have changed.
+  void text_changed() { ++revision_; }
+
+ private:
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace tarn::platform

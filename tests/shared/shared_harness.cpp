@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "box_line.h"
+#include "case_export.h"
 #include "events/script_window_handler.h"
 #include "host/runner_mark.h"
 #include "host/startup.h"
@@ -15,6 +16,7 @@ namespace tarn::test {
 Session::Session() : driver(make_driver()), layer(driver->layer()), machine(layer) {}
 
 void Session::run(const std::string& script, const std::string& events) {
+  export_case(script, events);
   if (!events.empty()) driver->queue_events(events);
   host::run_program(machine, script);
 }

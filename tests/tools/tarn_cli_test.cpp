@@ -37,6 +37,19 @@ TEST_F(TarnCli, StopPrintsItsBoxAndExitsOne) {
   EXPECT_EQ(o.status, 1);
 }
 
+// The real window system on Linux is tarn.exe under Wine; without Wine the
+// run says so and does not start.
+TEST_F(TarnCli, RealLayerWithoutWineIsAUsageError) {
+  const auto script = write("s.rvo", "MESSAGEBOX \"Hi\" & \"there\"\r\n");
+  const Outcome o = tarn::test::run_command("PATH=/nonexistent " + std::string(TARN_BINARY) + " run " + script +
+                                            " --layer win32 2>&1");
+  EXPECT_EQ(o.status, 2);
+  EXPECT_NE(o.output.find("--layer win32 runs tarn.exe under Wine on Linux, and Wine was not found"),
+            std::string::npos)
+      << o.output;
+  EXPECT_EQ(o.output.find("[Hi]"), std::string::npos) << "the script ran: " << o.output;
+}
+
 TEST_F(TarnCli, NormalEndExitsZero) {
   const auto script = write("ok.rvo", "MESSAGEBOX \"a\" & \"b\"\n");
   const auto events = write("ev.txt", "# events for a script without a window\nclick 100\nkey F5  # a comment\n");
@@ -88,6 +101,7 @@ TEST_F(TarnCli, UsageErrorsExitTwo) {
       {"run " + (dir_ / "missing.rvo").string(), "missing.rvo: does not exist"},
       {"run " + dir_.string(), "is a directory"},
       {"run " + script + " --bogus", "unknown option '--bogus'"},
+      {"run " + script + " --layer wine", "option --layer needs headless or win32, not 'wine'"},
       {"run " + script + " --events", "needs a file name"},
       {"run " + script + " --events ''", "option --events needs a file name, not an empty one"},
       {"run " + script + " --screenshot=", "option --screenshot needs a file name, not an empty one"},

@@ -10,8 +10,8 @@
 
 #include "platform/win32/win32_canvas.h"
 #include "platform/win32/win32_layer.h"
+#include "platform/win32/win32_window_state.h"
 #include "win32_driver.h"
-#include "win32_window_state.h"
 
 namespace tarn::test {
 
@@ -116,7 +116,7 @@ class Win32Driver final : public LayerDriver {
     HWND h = layer_.native_control(window, control_id);
     return h && GetFocus() == h;
   }
-  platform::WindowState window_state(WindowHandle window) override { return read_window_state(layer_, window); }
+  platform::WindowState window_state(WindowHandle window) override { return platform::win32::read_window_state(layer_, window); }
   // What the control shows once it has painted itself.
   std::uint32_t control_pixel(WindowHandle window, int id, int x, int y) override {
     HWND h = layer_.native_control(window, id);

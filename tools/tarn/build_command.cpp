@@ -10,6 +10,7 @@
 #include "host/pe_image.h"
 #include "host/runner_mark.h"
 #include "output_file.h"
+#include "own_path.h"
 #include "resources/pe_file.h"
 #include "read_file.h"
 #include "run_command.h"
@@ -154,10 +155,9 @@ std::string runner_near(const std::string& tool_path) {
 }
 
 std::string default_runner() {
-  std::error_code ec;
-  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    if (std::string near = runner_near(self.string()); !near.empty()) return near;
+  const fs::path bin = own_directory();
+  if (!bin.empty()) {
+    if (std::string near = runner_near((bin / "tarn").string()); !near.empty()) return near;
   }
   return TARN_DEFAULT_RUNNER;
 }

@@ -7,11 +7,23 @@
 #include <string_view>
 #include <vector>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <stdio.h>
+#endif
+
 #include "build_command.h"
 #include "check_command.h"
 #include "lsp_command.h"
 #include "read_file.h"
 #include "run_command.h"
+
+#ifdef _WIN32
+#define TARN_DEFAULT_LAYER_NAME "win32"
+#else
+#define TARN_DEFAULT_LAYER_NAME "headless"
+#endif
 
 namespace {
 
@@ -21,7 +33,10 @@ constexpr const char* usage_text =
     "Commands:\n"
     "  run SCRIPT [--events FILE] [--screenshot PNG] [--window-state JSON]\n"
     "             [--timeout SECONDS] [--image NAME=FILE]... [--images DIR]...\n"
-    "      Run SCRIPT headless. Every message box is answered with OK and printed\n"
+    "             [--layer headless|win32]\n"
+    "      Run SCRIPT on the headless layer or on the real window system (win32:\n"
+    "      on Linux tarn.exe under Wine). The default is " TARN_DEFAULT_LAYER_NAME ".\n"
+    "      Every message box is answered with OK and printed\n"
     "      as \"[CAPTION] TEXT\" on standard output (CR, LF and backslash written\n"
     "      as \\r, \\n and \\\\). After the main part the events of FILE are\n"
     "      delivered in order; when they run out the window is asked to close.\n"
@@ -204,6 +219,14 @@ int check_main(const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+  // Files and the standard streams byte for byte, as on Linux: the C runtime's
+  // text mode would turn each LF written into CR LF and stop reading at ^Z.
+  _fmode = _O_BINARY;
+  _setmode(_fileno(stdin), _O_BINARY);
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+#endif
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return usage_error("no command given");
   const std::string& command = args[0];
@@ -218,14 +241,22 @@ int main(int argc, char** argv) {
   if (command == "run") {
     tarn::tool::RunOptions o;
     std::string timeout;
+    std::string layer;
     const int status = parse_arguments(args, "run", o.script_path,
                                        {{"--events", &o.events_path},
                                         {"--screenshot", &o.screenshot_path},
                                         {"--window-state", &o.window_state_path},
                                         {"--timeout", &timeout, "a number of seconds"},
                                         {"--image", nullptr, "NAME=FILE", &o.images.images},
-                                        {"--images", nullptr, "a directory", &o.images.image_dirs}});
+                                        {"--images", nullptr, "a directory", &o.images.image_dirs},
+                                        {"--layer", &layer, "headless or win32"}});
     if (status >= 0) return status;
+    if (!layer.empty()) {
+      if (layer != "headless" && layer != "win32") {
+        return usage_error("option --layer needs headless or win32, not '" + tarn::tool::printable(layer) + "'");
+      }
+      o.layer = layer == "win32" ? tarn::tool::Layer::win32 : tarn::tool::Layer::headless;
+    }
     if (!timeout.empty() && !seconds_of(timeout, o.timeout_seconds)) {
       return usage_error("option --timeout needs a number of seconds above 0 and at most " +
                          std::to_string(static_cast<long>(tarn::tool::longest_timeout_seconds)) + " (a year), not '" +

@@ -8,6 +8,11 @@
 #include <cerrno>
 #include <cstring>
 
+// Windows has no sockets in its file system.
+#ifndef S_ISSOCK
+#define S_ISSOCK(mode) false
+#endif
+
 namespace tarn::tool {
 
 const char* non_regular_kind(unsigned mode) {

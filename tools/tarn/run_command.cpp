@@ -17,6 +17,11 @@
 #include "read_file.h"
 #include "script_file.h"
 #include "watchdog.h"
+#ifdef _WIN32
+#include "win32_run.h"
+#else
+#include "wine_run.h"
+#endif
 #include "window_state_file.h"
 
 namespace tarn::tool {
@@ -26,7 +31,7 @@ namespace {
 std::string directory_of(const std::string& path) {
   std::filesystem::path dir = std::filesystem::absolute(path).parent_path();
   std::string d = dir.string();
-  if (d.empty() || d.back() != '/') d += '/';
+  if (d.empty() || (d.back() != '/' && d.back() != '\\')) d += static_cast<char>(std::filesystem::path::preferred_separator);
   return d;
 }
 
@@ -138,6 +143,13 @@ int run_command(const RunOptions& options, std::ostream& out, std::ostream& err)
     run.image_resources[std::string(name.begin(), name.end())] = {std::move(input.image.bytes), icon};
   }
   run.start_directory = directory_of(options.script_path);
+  if (options.layer == Layer::win32) {
+#ifdef _WIN32
+    return run_on_win32(run, options, out, err);
+#else
+    return run_under_wine(options, out, err);
+#endif
+  }
   return run_loaded(std::move(run), options, out, err);
 }
 

@@ -21,6 +21,16 @@ constexpr std::size_t skipped_inputs_named = 100;
 // The longest --timeout: a year, so that it stays a time.
 constexpr double longest_timeout_seconds = 366.0 * 24 * 3600;
 
+// Where tarn run runs a script: the in-process headless layer, or the real
+// window system (on Linux, tarn.exe under Wine).
+enum class Layer { headless, win32 };
+
+#ifdef _WIN32
+constexpr Layer default_layer = Layer::win32;
+#else
+constexpr Layer default_layer = Layer::headless;
+#endif
+
 struct RunOptions {
   std::string script_path;
   std::string events_path;
@@ -28,6 +38,7 @@ struct RunOptions {
   std::string window_state_path;
   double timeout_seconds = 0;  // 0: no limit
   ImageOptions images;         // the program's pictures and icons by name
+  Layer layer = default_layer;
 };
 
 // Message-box lines go to out, usage errors to err. Returns the exit status.

@@ -125,6 +125,19 @@ bool HeadlessHostSystem::write_file(FileHandle handle, std::string_view bytes) {
   return false;
 }
 
+namespace {
+
+// The first CR or LF: a plain loop, quicker than a search for either of a set
+// on the short lines a script reads.
+std::size_t line_break_in(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') return i;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
 bool HeadlessHostSystem::read_file_line(FileHandle handle, std::string& line, std::size_t keep) {
   line.clear();
   OpenFile* f = files_.find(handle);
@@ -132,7 +145,7 @@ bool HeadlessHostSystem::read_file_line(FileHandle handle, std::string& line, st
   if (f->ahead_at == f->ahead.size() && !fill_ahead(*f)) return false;
   for (;;) {
     const std::string_view rest = std::string_view(f->ahead).substr(f->ahead_at);
-    const std::size_t end = rest.find_first_of("\r\n");
+    const std::size_t end = line_break_in(rest);
     const std::string_view part = rest.substr(0, end);
     if (line.size() < keep) line.append(part.substr(0, keep - line.size()));
     if (end == std::string_view::npos) {

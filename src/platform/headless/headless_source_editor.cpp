@@ -8,7 +8,7 @@ namespace tarn::platform::headless {
 // Like an edit control: every line break (CR LF, LF or a lone CR) ends a line,
 // and the text after the last break is a line too, so the count is at least 1.
 void HeadlessSourceEditor::set_source_text(const std::string& text) {
-  ++revision_;
+  text_changed();
   lines_.clear();
   std::string line;
   for (std::size_t i = 0; i < text.size(); ++i) {

@@ -19,7 +19,6 @@ class HeadlessSourceEditor final : public SourceEditor {
   void source_line(int index, std::string& out) override;
   void set_source_text(const std::string& text) override;
   std::string source_text() override;
-  std::uint64_t source_revision() override { return revision_; }
   void attach_source_editor(WindowHandle window, int id) override;
 
   // Whether the control is the attached editor, whose text is the line table.
@@ -35,7 +34,6 @@ class HeadlessSourceEditor final : public SourceEditor {
   // text, because the run loop asks for a line at every executed statement.
   std::vector<std::string> lines_{std::string()};
   std::vector<std::string> delivered_{std::string("\r\n")};
-  std::uint64_t revision_ = 0;
 };
 
 }  // namespace tarn::platform::headless

@@ -20,7 +20,7 @@ Win32SourceEditor::~Win32SourceEditor() {
 }
 
 void Win32SourceEditor::control_notified(HWND from, int code) {
-  if (code == EN_CHANGE && attached_editor_ && from == attached_editor_) ++source_revision_;
+  if (code == EN_CHANGE && attached_editor_ && from == attached_editor_) text_changed();
 }
 
 void Win32SourceEditor::window_released(HWND window) {
@@ -42,14 +42,14 @@ void Win32SourceEditor::attach_source_editor(WindowHandle window, int id) {
   attached_editor_ = c->hwnd();
   SendMessageA(attached_editor_, EM_EXLIMITTEXT, 0, editor_text_limit);
   SendMessageA(attached_editor_, EM_SETEVENTMASK, 0, ENM_CHANGE);
-  ++source_revision_;
+  text_changed();
 }
 
 // The attached SourceEditor, or before there is one a hidden rich-edit
 // control of the layer's own.
 HWND Win32SourceEditor::editor() {
   if (attached_editor_ && IsWindow(attached_editor_)) return attached_editor_;
-  if (attached_editor_) ++source_revision_;  // the editor is gone, and its text with it
+  if (attached_editor_) text_changed();  // the editor is gone, and its text with it
   attached_editor_ = nullptr;
   if (!own_editor_) {
     own_editor_ = CreateWindowExA(0, class_name_of(ControlClass::rich_edit), "",
@@ -63,7 +63,7 @@ HWND Win32SourceEditor::editor() {
 void Win32SourceEditor::put_editor_text(HWND editor, const std::string& text) {
   // The rich-edit control keeps CR LF as one break; a lone CR or LF would stay in the line.
   SetWindowTextA(editor, with_crlf_line_ends(text).c_str());
-  ++source_revision_;
+  text_changed();
 }
 
 // The text changes only through put_editor_text, a change notification of
@@ -71,8 +71,8 @@ void Win32SourceEditor::put_editor_text(HWND editor, const std::string& text) {
 void Win32SourceEditor::refresh_line_cache() {
   HWND e = editor();
   LineCache& c = line_cache_;
-  if (c.revision == source_revision_ && c.editor == e) return;
-  c.revision = source_revision_;
+  if (c.revision == source_revision() && c.editor == e) return;
+  c.revision = source_revision();
   c.editor = e;
   const LRESULT n = SendMessageA(e, EM_GETLINECOUNT, 0, 0);
   c.count = n < 1 ? 1 : static_cast<int>(n);

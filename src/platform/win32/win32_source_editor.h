@@ -27,7 +27,6 @@ class Win32SourceEditor final : public SourceEditor {
   void source_line(int index, std::string& out) override;
   void set_source_text(const std::string& text) override;
   std::string source_text() override;
-  std::uint64_t source_revision() override { return source_revision_; }
   void attach_source_editor(WindowHandle window, int id) override;
 
   // What the other interfaces tell it. A control notification: the attached
@@ -48,7 +47,6 @@ class Win32SourceEditor final : public SourceEditor {
   Win32Shared& shared_;
   HWND attached_editor_ = nullptr;
   HWND own_editor_ = nullptr;
-  std::uint64_t source_revision_ = 0;
   // The editor's lines as last read, for the revision and editor they were
   // read from: asking the control costs two rounds of messages per line.
   struct LineCache {

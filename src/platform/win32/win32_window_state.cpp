@@ -1,11 +1,11 @@
-#include "win32_window_state.h"
+#include "platform/win32/win32_window_state.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 #include <cctype>
 
-namespace tarn::test {
+namespace tarn::platform::win32 {
 
 namespace {
 
@@ -94,7 +94,7 @@ platform::ScrollState scroll_of(HWND h, int bar) {
   return {info.nMin, info.nMax, info.nPos};
 }
 
-ControlState control_of(platform::win32::Win32Layer& layer, platform::WindowHandle window, HWND h) {
+ControlState control_of(Win32Layer& layer, platform::WindowHandle window, HWND h) {
   ControlState c;
   c.id = GetDlgCtrlID(h);
   c.class_name = upper_class(h);
@@ -147,7 +147,7 @@ std::vector<platform::MenuEntryState> menu_of(HMENU menu) {
 
 }  // namespace
 
-platform::WindowState read_window_state(platform::win32::Win32Layer& layer, platform::WindowHandle window) {
+platform::WindowState read_window_state(Win32Layer& layer, platform::WindowHandle window) {
   platform::WindowState s;
   HWND h = layer.native_window(window);
   if (!h) return s;
@@ -178,4 +178,4 @@ platform::WindowState read_window_state(platform::win32::Win32Layer& layer, plat
   return s;
 }
 
-}  // namespace tarn::test
+}  // namespace tarn::platform::win32

@@ -5,8 +5,8 @@
 #include "platform/win32/win32_layer.h"
 #include "platform/window_state.h"
 
-namespace tarn::test {
+namespace tarn::platform::win32 {
 
-platform::WindowState read_window_state(platform::win32::Win32Layer& layer, platform::WindowHandle window);
+platform::WindowState read_window_state(Win32Layer& layer, platform::WindowHandle window);
 
-}  // namespace tarn::test
+}  // namespace tarn::platform::win32
