@@ -58,7 +58,7 @@ TEST_F(TarnWindowState, ASmallFormAsItWasWhenItClosed) {
     {"id": 102, "class": "SCROLLBAR", "style": "0x50000001", "ex_style": "0x00000000",
      "x": 180, "y": 20, "width": 17, "height": 100, "visible": true, "text": "",
      "font": null,
-     "text_colour": "#000000", "background": "#FFFFFF", "notify": {"tab": false, "enter": false}, "scroll": {"min": 0, "max": 0, "position": 0}}
+     "text_colour": "#000000", "background": "#C8C8C8", "notify": {"tab": false, "enter": false}, "scroll": {"min": 0, "max": 0, "position": 0}}
   ]
 }
 )");

@@ -13,16 +13,18 @@
 
 namespace tarn::platform::headless::paint {
 
-// The system colours the pieces are drawn in.
+// The system colours the pieces are drawn in: Windows' standard ones, which
+// a program without a manifest gets when no visual theme is on (the Wine
+// prefix of the tests has them, scripts/wine_settings.reg).
 namespace colour {
 constexpr std::uint32_t white = 0xFFFFFF;
 constexpr std::uint32_t black = 0x000000;
-constexpr std::uint32_t light = 0xE3E3E3;        // 3-D light
-constexpr std::uint32_t shadow = 0xA6A6A6;       // button shadow
-constexpr std::uint32_t dark_shadow = 0x6A6A6A;  // 3-D dark shadow
-constexpr std::uint32_t frame = 0x9E9E9E;        // window frame
-constexpr std::uint32_t highlight = 0xFA9630;    // selected rows (red 48, green 150, blue 250)
-constexpr std::uint32_t grey_text = 0xA6A6A6;
+constexpr std::uint32_t light = 0xE3E3E3;        // COLOR_3DLIGHT
+constexpr std::uint32_t shadow = 0xA0A0A0;       // COLOR_BTNSHADOW
+constexpr std::uint32_t dark_shadow = 0x696969;  // COLOR_3DDKSHADOW
+constexpr std::uint32_t frame = 0x646464;        // COLOR_WINDOWFRAME
+constexpr std::uint32_t highlight = 0xD77800;    // COLOR_HIGHLIGHT, selected rows (red 0, green 120, blue 215)
+constexpr std::uint32_t grey_text = 0x6D6D6D;    // COLOR_GRAYTEXT
 }  // namespace colour
 
 constexpr int scroll_bar_size = 17;  // width of a vertical bar, height of a horizontal one

@@ -6,8 +6,8 @@
 namespace tarn::platform::headless {
 
 namespace {
-// The scroll-bar colour of the classic look as Wine gives it.
-constexpr std::uint32_t scroll_bar_colour = 0xFFFFFF;
+// COLOR_SCROLLBAR of the standard colours.
+constexpr std::uint32_t scroll_bar_colour = 0xC8C8C8;
 }  // namespace
 
 // As the window system takes a range the wrong way round: as the empty one.
