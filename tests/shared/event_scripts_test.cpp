@@ -80,13 +80,14 @@ INSTANTIATE_TEST_SUITE_P(
         // subroutine that sets the size (or the menu bar) runs once more,
         // from the loop, and the program stays up.
         EventCase{"a_size_subroutine_that_resizes_runs_twice",
-                  "WAIT\nSUBONSIZE\nSETWINSIZE 10 10 320 240\n" + shows("size"), {Event{kind::size_change}},
-                  {box("size"), box("size")}},
+                  "WAIT\nSUBKEYDOWN <S>\nSETWINSIZE 10 10 320 240\n" + shows("key") +
+                      "SUBONSIZE\nSETWINSIZE 10 10 340 260\n" + shows("size"),
+                  {key('S')}, {box("key"), box("size"), box("size")}},
         EventCase{"a_size_subroutine_that_sets_the_menu_runs_twice",
                   "DEFINT bar file\nCREATEMENU bar\nCREATEPOPUPMENU file\nADDMENUITEM file 5 Open\n"
-                  "ADDMENU bar 0 file &File\nWAIT\nSUBONSIZE\nSETMENU bar\n" + shows("size"),
-                  {Event{kind::size_change}, Event{kind::size_change}},
-                  {box("size"), box("size"), box("size")}},
+                  "ADDMENU bar 0 file &File\nWAIT\nSUBKEYDOWN <S>\nSETWINSIZE 10 10 320 240\n" + shows("key") +
+                      "SUBONSIZE\nSETMENU bar\n" + shows("size"),
+                  {key('S'), key('S')}, {box("key"), box("size"), box("size"), box("key")}},
         EventCase{"a_failing_subroutine_ends_the_program", "WAIT\nSUBKEYDOWN <F1>\nMAINCOLOR 300 0 0\nENDSUB\n",
                   {key(112), key(112)}, {"[Error] Error:Value out of range!,line: 4"}, 1}),
     [](const auto& row) { return std::string(row.param.name); });

@@ -100,6 +100,13 @@ TEST_F(HostWindow, OpenLoadsAFileUpToItsZeroByte) {
   EXPECT_EQ(s.machine.run.start_line, 0);
 }
 
+// A path as a box line writes it, its backslashes doubled.
+std::string escaped(const std::string& path) {
+  std::string e;
+  for (char c : path) e += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  return e;
+}
+
 // Cut, the file would lose its end, and Save would write the cut text over it.
 TEST_F(HostWindow, OpenRefusesAFileLongerThanAScriptWithABoxAndChangesNothing) {
   s.start("DEFNUM a");
@@ -107,8 +114,8 @@ TEST_F(HostWindow, OpenRefusesAFileLongerThanAScriptWithABoxAndChangesNothing) {
   ASSERT_TRUE(write_bytes(path, std::string(host::max_script_characters + 1, 'x')));
   s.driver->answer_dialog(path);
   pick(command::open);
-  EXPECT_EQ(s.box_lines(), (std::vector<std::string>{"[Load file] " + path + " has more than 32767 characters, more "
-                                                     "than a script may have; it was not opened."}));
+  EXPECT_EQ(s.box_lines(), (std::vector<std::string>{"[Load file] " + escaped(path) + " has more than 32767 characters, "
+                                                     "more than a script may have; it was not opened."}));
   EXPECT_EQ(s.layer.source.source_text(), "DEFNUM a");
   EXPECT_TRUE(declared("a"));
   ASSERT_TRUE(write_bytes(path, std::string(host::max_script_characters, 'x') + std::string(1, '\0') + "junk"));
