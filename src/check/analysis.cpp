@@ -75,12 +75,6 @@ const Syntax& syntax_of(const engine::StatementRow& row) {
 
 namespace {
 
-std::string upper(std::string_view s) {
-  std::string u(s);
-  for (char& c : u) c = engine::upper_ascii(c);
-  return u;
-}
-
 // What a declaration statement reads (the runner's table of the five).
 struct DeclarationRule {
   std::string_view keyword;
@@ -123,7 +117,7 @@ void collect_declarations(Analysis& a, Reporter& r) {
     const std::string_view first = line.word(1);
     if (first.empty() || first == " ") {
       r.report("T103", li, line.column_of(0), static_cast<int>(line.word(0).size()),
-               upper(row->keyword) + " declares nothing: write the names after it");
+               engine::upper_text(row->keyword) + " declares nothing: write the names after it");
       continue;
     }
     if (rule->first_char_check && forbidden_first.find(first.front()) != std::string_view::npos) {

@@ -33,12 +33,6 @@ constexpr int item_function = 3;
 constexpr int item_constant = 21;
 constexpr int item_event = 23;
 
-std::string upper(std::string_view s) {
-  std::string u(s);
-  for (char& c : u) c = engine::upper_ascii(c);
-  return u;
-}
-
 struct BindingHelp {
   std::string_view keyword;
   std::string_view text;
@@ -98,7 +92,7 @@ Typed typed_at(const ScriptLine& l, int column) {
 
 // Where a line's statement starts: word 0, or the word after THEN.
 std::size_t statement_start(const ScriptLine& l, std::size_t word) {
-  if (upper(l.word(0)) != "IF" || upper(l.word(4)) != "THEN" || word < 5) return 0;
+  if (engine::upper_text(l.word(0)) != "IF" || engine::upper_text(l.word(4)) != "THEN" || word < 5) return 0;
   std::size_t s = 5;
   while (s < l.words.size() && l.word(s).empty() && s < word) ++s;
   return s;
@@ -375,7 +369,7 @@ json LanguageServer::hover(Document& d, int line, int column) {
     if (const engine::StatementRow* row = engine::find_statement(w.text)) {
       text = "```tarn\n" + std::string(row->syntax) + "\n```\n" + std::string(row->summary) +
              (row->guard == engine::Guard::window ? "\n\nNeeds the script window: WIN must have run." : "");
-    } else if (const std::string_view b = binding_text(upper(w.text)); !b.empty()) {
+    } else if (const std::string_view b = binding_text(engine::upper_text(w.text)); !b.empty()) {
       text = std::string(b);
     }
   }
@@ -423,7 +417,7 @@ json LanguageServer::completion(Document& d, int line, int column) {
     }
     return {{"isIncomplete", false}, {"items", items}};
   }
-  const std::string first = upper(l.word(0));
+  const std::string first = engine::upper_text(l.word(0));
   if (t.word == 1 && first == "SUBKEYDOWN") {
     for (std::string_view k : key_words()) add(k, item_constant);
     return {{"isIncomplete", false}, {"items", items}};
@@ -515,7 +509,7 @@ std::vector<std::pair<int, int>> bound_makers(const Analysis& a, const Occurrenc
   const std::string id = o.name.substr(o.name.find(' ') + 1);
   for (std::size_t i = 0; i < a.lines.size(); ++i) {
     const ScriptLine& l = a.lines[i];
-    const std::string w0 = upper(l.word(0));
+    const std::string w0 = engine::upper_text(l.word(0));
     const std::size_t k = control ? 7 : 2;
     if ((control && w0 == "WCONTROL") || (menu && w0 == "ADDMENUITEM")) {
       if (l.word(k) == id) out.emplace_back(static_cast<int>(i), l.column_of(k));

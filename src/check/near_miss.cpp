@@ -10,12 +10,6 @@ namespace tarn::check {
 
 namespace {
 
-std::string upper(std::string_view s) {
-  std::string u(s);
-  for (char& c : u) c = engine::upper_ascii(c);
-  return u;
-}
-
 // Edits (insert, delete, replace, swap of neighbours) from a to b, stopping
 // above limit; words longer than a line part are never compared.
 int distance(std::string_view a, std::string_view b, int limit) {
@@ -42,13 +36,13 @@ int distance(std::string_view a, std::string_view b, int limit) {
 
 std::optional<std::string_view> nearest_word(std::string_view word, const std::vector<std::string_view>& candidates) {
   if (word.size() < 2) return std::nullopt;
-  const std::string w = upper(word);
+  const std::string w = engine::upper_text(word);
   // Short words allow one edit: two would make most short words near each other.
   const int limit = w.size() <= 4 ? 1 : 2;
   std::optional<std::string_view> best;
   int best_distance = limit + 1;
   for (std::string_view c : candidates) {
-    const int d = distance(w, upper(c), limit);
+    const int d = distance(w, engine::upper_text(c), limit);
     if (d < best_distance) {
       best_distance = d;
       best = c;

@@ -16,12 +16,6 @@ namespace tarn::check {
 
 namespace {
 
-std::string upper(std::string_view s) {
-  std::string u(s);
-  for (char& c : u) c = engine::upper_ascii(c);
-  return u;
-}
-
 std::string q(std::string_view s) { return "'" + std::string(s) + "'"; }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -117,8 +111,8 @@ class LineChecker {
   void prescan() {
     for (std::size_t i = 0; i < a_.lines.size(); ++i) {
       const ScriptLine& l = a_.lines[i];
-      const std::string u0 = upper(l.word(0));
-      const bool then_win = u0 == "IF" && upper(l.word(4)) == "THEN" && upper(l.word(5)) == "WIN";
+      const std::string u0 = engine::upper_text(l.word(0));
+      const bool then_win = u0 == "IF" && engine::upper_text(l.word(4)) == "THEN" && engine::upper_text(l.word(5)) == "WIN";
       if ((u0 == "WIN" || then_win) && first_win_ < 0) first_win_ = static_cast<int>(i);
       if (u0 == "WAIT" && first_wait_ < 0) first_wait_ = static_cast<int>(i);
     }
@@ -195,7 +189,7 @@ class LineChecker {
       token(i, l.indent, len(l.cleaned), TokenType::comment);
       return;
     }
-    const std::string u0 = upper(w0);
+    const std::string u0 = engine::upper_text(w0);
     const ScanFields f = scan_fields(l.raw);
     if (f.first == "SUB" && f.has_second && !f.second.empty()) return header(i, Region::gosub);
     if (u0 == "SUB") {
@@ -238,7 +232,7 @@ class LineChecker {
                       : std::string(keyword) + " needs its " + (keyword == "SUBKEYDOWN" ? "key name" : "id") +
                             ": it binds nothing");
     } else if (keyword == "SUBKEYDOWN") {
-      const std::string name = upper(f.second);
+      const std::string name = engine::upper_text(f.second);
       const std::vector<std::string_view> keys = key_words();
       if (std::find(keys.begin(), keys.end(), name) == keys.end()) {
         const auto near = nearest_word("<" + name + ">", keys);
@@ -479,7 +473,7 @@ class LineChecker {
       case ArgKind::kind: return kind_word(i, l, k);
       case ArgKind::key: {
         const std::vector<std::string_view> keys = key_words();
-        if (std::find(keys.begin(), keys.end(), upper(w)) == keys.end()) {
+        if (std::find(keys.begin(), keys.end(), engine::upper_text(w)) == keys.end()) {
           r_.report("T503", i, col, len(w), q(w) + " is no key name");
         }
         return;
@@ -492,7 +486,7 @@ class LineChecker {
     const std::string_view type = row.keyword == "WCONTROL" ? l.word(first + 1) : std::string_view();
     if (row.keyword == "WCONTROL") {
       const std::vector<std::string_view> kinds = control_kind_words();
-      if (std::find(kinds.begin(), kinds.end(), upper(type)) == kinds.end()) return;  // the kind word is named
+      if (std::find(kinds.begin(), kinds.end(), engine::upper_text(type)) == kinds.end()) return;  // the kind word is named
     }
     const std::vector<std::string_view> words = style_words(row.keyword, type);
     const std::string_view w = l.word(k);
@@ -502,7 +496,7 @@ class LineChecker {
     }
     std::optional<std::string_view> fix;
     for (std::string_view s : words) {
-      if (upper(s) == upper(w)) fix = s;
+      if (engine::upper_text(s) == engine::upper_text(w)) fix = s;
     }
     const bool same_but_case = fix.has_value();
     if (!fix) fix = nearest_word(w, words);
@@ -513,7 +507,7 @@ class LineChecker {
                                                            : "the statement does nothing";
     r_.report("T501", i, l.column_of(k), len(w),
               q(w) + " is no style word of " + std::string(row.keyword) +
-                  (type.empty() ? "" : " " + upper(type)) + ": " + effect +
+                  (type.empty() ? "" : " " + engine::upper_text(type)) + ": " + effect +
                   (fix ? (same_but_case ? "; style words are compared exactly: write " : "; did you mean ") + std::string(*fix) +
                              (same_but_case ? "" : "?")
                        : "; one of " + list));
@@ -522,7 +516,7 @@ class LineChecker {
   void kind_word(int i, const ScriptLine& l, std::size_t k) {
     const std::string_view w = l.word(k);
     const std::vector<std::string_view> kinds = control_kind_words();
-    if (std::find(kinds.begin(), kinds.end(), upper(w)) != kinds.end()) {
+    if (std::find(kinds.begin(), kinds.end(), engine::upper_text(w)) != kinds.end()) {
       token(i, l.column_of(k), len(w), TokenType::keyword);
       return;
     }
@@ -770,7 +764,7 @@ class LineChecker {
         r_.report("T103", i, wc(n) > 0 ? wc(n) - 1 : 0, 1, "a count is missing here");
         return;
       }
-      number_word(i, l, first + n, Want::number, upper(w3));
+      number_word(i, l, first + n, Want::number, engine::upper_text(w3));
     };
     if (w5 == "CRLF") {
       token(i, wc(5), 4, TokenType::keyword);
@@ -793,7 +787,7 @@ class LineChecker {
       string_operand(3);
       string_operand(5);
     }
-    const std::string form = upper(w3);
+    const std::string form = engine::upper_text(w3);
     if (form == "GETTEXT") {
       if (w4.empty()) {
         r_.report("T103", i, wc(3), len(w3), "GETTEXT needs the control id");
@@ -816,7 +810,7 @@ class LineChecker {
     if (!with_let) {
       why = "without LET a string assignment takes only a quoted text: write LET " + std::string(target) + " = " +
             std::string(expr);
-    } else if (upper(w3).starts_with("CHR$")) {
+    } else if (engine::upper_text(w3).starts_with("CHR$")) {
       why = "write CHR$ in capitals";
     } else {
       why = "no string form fits (\"text\", a$ + b$, a$ + CRLF, CHR$(n), GETTEXT id, LEFT$, RIGHT$, MID$)";
@@ -852,7 +846,7 @@ class LineChecker {
     const bool val = function == "VAL";
     const bool str = function == "STR$";
     if (!val && !str) {
-      const std::string u = upper(function);
+      const std::string u = engine::upper_text(function);
       r_.report(u == "VAL" || u == "STR$" ? "T102" : "T108", i, base + static_cast<int>(line.find(function, eq)),
                 len(function),
                 u == "VAL" || u == "STR$" ? "write " + u + " in capitals: CONVERT compares it exactly and converts nothing"
@@ -893,7 +887,7 @@ class LineChecker {
 
   void condition(int i, const ScriptLine& l, std::size_t first) {
     const std::string_view left = l.word(first + 1), op = l.word(first + 2), right = l.word(first + 3);
-    const bool single = upper(l.word(first + 4)) == "THEN";
+    const bool single = engine::upper_text(l.word(first + 4)) == "THEN";
     if (single) token(i, l.column_of(first + 4), 4, TokenType::keyword);
     if (!single && (left.empty() || op.empty() || right.empty())) {
       r_.report("T103", i, l.column_of(first), 2, "a block IF needs a variable, an operator and a value: IF n = 0 (IF without parameters)");
@@ -1036,7 +1030,7 @@ class LineChecker {
   void unknown(int i, const ScriptLine& l, std::size_t first) {
     const std::string_view w = l.word(first);
     const int col = l.column_of(first);
-    if (upper(w) == "END" && upper(l.word(first + 1)) == "IF") {
+    if (engine::upper_text(w) == "END" && engine::upper_text(l.word(first + 1)) == "IF") {
       r_.report("T107", i, col, l.column_of(first + 1) + 2 - col,
                 "write ENDIF as one word: 'END IF' is no statement, and the block stays open");
       if (open_if_) open_if_.reset();
@@ -1055,7 +1049,7 @@ class LineChecker {
     if (tab != std::string_view::npos) {
       hint = ": a tab does not separate words, write a blank after " + std::string(command);
     } else if (near) {
-      hint = " (did you mean " + upper(*near) + "?)";
+      hint = " (did you mean " + engine::upper_text(*near) + "?)";
     }
     r_.report("T101", i, col, len(w),
               q(w) + " is no statement" + hint +

@@ -173,6 +173,12 @@ void clean_line(std::string_view delivered, std::string& out);
 void clean_in_place(std::string& line);
 
 constexpr char upper_ascii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+// The text with its ASCII letters upper-cased, as keywords are compared.
+inline std::string upper_text(std::string_view text) {
+  std::string u(text);
+  for (char& c : u) c = upper_ascii(c);
+  return u;
+}
 // Whether word, upper-cased, is exactly upper_text.
 bool equals_upper(std::string_view word, std::string_view upper_text);
 
