@@ -100,15 +100,6 @@ std::uint32_t style_of_word(std::string_view word) {
   return any_other_style;
 }
 
-std::span<const std::string_view> style_word_names() {
-  static const auto names = [] {
-    std::array<std::string_view, std::size(style_words)> n{};
-    for (std::size_t i = 0; i < n.size(); ++i) n[i] = style_words[i].word;
-    return n;
-  }();
-  return names;
-}
-
 // WIN x y width height style ["caption" | caption$]
 void st_win(Machine& m) {
   for (int k = 1; k <= 4; ++k) {

@@ -39,7 +39,5 @@ inline const ScriptWindow& script_window(const Machine& m) { return m.part<Scrip
 // The style value WIN gives for its style word (compared exactly).
 std::uint32_t style_of_word(std::string_view word);
 
-// The style words WIN knows, for the tools that name them.
-std::span<const std::string_view> style_word_names();
 
 }  // namespace tarn::window
