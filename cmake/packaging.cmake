@@ -1,10 +1,12 @@
 # What `cmake --install` puts where, and the packages CPack makes of it.
 #
 # Linux (the native build): PREFIX/bin/tarn, the runner that tarn build uses
-# as PREFIX/share/tarn/ScriptRunner.exe (where tarn looks for it), the man
-# page tarn(1), and the docs and examples in PREFIX/share/doc/tarn; CPack
-# makes a Debian package of it. The runner comes from the win32 build:
-# TARN_RUNNER_PATH names it.
+# as PREFIX/share/tarn/ScriptRunner.exe and the tarn.exe that tarn run
+# --layer win32 runs under Wine as PREFIX/share/tarn/tarn.exe (where tarn
+# looks for them), the man page tarn(1), and the docs and examples in
+# PREFIX/share/doc/tarn; CPack makes a Debian package of it. Both programs
+# come from the win32 build: TARN_RUNNER_PATH and TARN_TARN_EXE_PATH name
+# them.
 #
 # Windows (the win32 build): a zip with ScriptRunner.exe, tarn.exe when this
 # build makes one, the docs and the examples, all in one folder: tarn.exe
@@ -37,14 +39,19 @@ if(WIN32)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 else()
   install(TARGETS tarn RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  # Installing without a runner would give a tarn that cannot build: say what
-  # to do instead of failing on a path.
+  # Installing without a runner would give a tarn that cannot build, and
+  # without tarn.exe one that cannot run on the real windows: say what to do
+  # instead of failing on a path.
   install(CODE "
     if(NOT EXISTS \"${TARN_RUNNER_PATH}\")
       message(FATAL_ERROR \"tarn: the runner ${TARN_RUNNER_PATH} is not there; build it first \"
                           \"(scripts/build.sh win32) or give its place with -DTARN_RUNNER_PATH=...\")
+    endif()
+    if(NOT EXISTS \"${TARN_TARN_EXE_PATH}\")
+      message(FATAL_ERROR \"tarn: ${TARN_TARN_EXE_PATH} is not there; build it first \"
+                          \"(scripts/build.sh win32) or give its place with -DTARN_TARN_EXE_PATH=...\")
     endif()")
-  install(FILES ${TARN_RUNNER_PATH} DESTINATION ${CMAKE_INSTALL_DATADIR}/tarn)
+  install(FILES ${TARN_RUNNER_PATH} ${TARN_TARN_EXE_PATH} DESTINATION ${CMAKE_INSTALL_DATADIR}/tarn)
   install(FILES ${TARN_DOCS} DESTINATION ${CMAKE_INSTALL_DOCDIR})
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
   # Running a built program under Wine with the tests' settings.

@@ -2,11 +2,11 @@
 # The Debian package as a user gets it: made by CPack from this build,
 # unpacked into a scratch root, and tarn run from the PATH there, building
 # with the runner the package holds and running the examples it ships.
-# deb_test.sh CPACK BUILD_DIR VERSION RUNNER
+# deb_test.sh CPACK BUILD_DIR VERSION RUNNER TARN_EXE
 set -euo pipefail
-cpack=$1 build=$2 version=$3 runner_built=$4
-if [ ! -f "$runner_built" ]; then
-  echo "deb_test: skipped: no runner to package ($runner_built); scripts/build.sh win32 builds it"
+cpack=$1 build=$2 version=$3 runner_built=$4 tarn_exe_built=$5
+if [ ! -f "$runner_built" ] || [ ! -f "$tarn_exe_built" ]; then
+  echo "deb_test: skipped: no runner or tarn.exe to package ($runner_built, $tarn_exe_built); scripts/build.sh win32 builds them"
   exit 77
 fi
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/tarn-deb-test.XXXXXX")
@@ -28,6 +28,8 @@ export PATH="$root/usr/bin:$PATH"
 zcat "$root/usr/share/man/man1/tarn.1.gz" | grep -q '^\.TH TARN "1"' || fail "no man page tarn(1)"
 runner=$root/usr/share/tarn/ScriptRunner.exe
 grep -qa "Tarn ScriptRunner $version" "$runner" || fail "the runner does not carry version $version"
+tarn_exe=$root/usr/share/tarn/tarn.exe
+cmp -s "$tarn_exe" "$tarn_exe_built" || fail "the package has not the built tarn.exe in /usr/share/tarn"
 
 # Build from the shipped examples with the runner found where the package put it.
 cd "$scratch"
@@ -42,6 +44,12 @@ cmp -s -n "$size" "$runner" hello.exe || fail "hello.exe does not start with the
 out=$(tarn run examples/greet.rvo --events examples/greet.events --window-state state.json)
 [ "$out" = "[Greeting] Hello, Ada Lovelace" ] || fail "tarn run printed '$out'"
 grep -q '"text": "Hello, Ada Lovelace"' state.json || fail "the window state does not hold the form's text"
+# The real layer runs the packaged tarn.exe: a stand-in for Wine names what it was given.
+mkdir fake
+printf '#!/bin/sh\necho "$1"\n' >fake/wine
+chmod +x fake/wine
+out=$(PATH="$scratch/fake:$PATH" DISPLAY=:0 WINEPREFIX="$scratch/prefix" tarn run examples/hello.rvo --layer win32)
+[ "$out" = "$tarn_exe" ] || fail "tarn run --layer win32 ran '$out', not the packaged tarn.exe"
 grep -q "guide" "$root/usr/share/doc/tarn/guide.md" || fail "no guide in the package"
 status=0
 "$root/usr/share/tarn/wine.sh" 2>/dev/null || status=$?

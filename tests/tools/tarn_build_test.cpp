@@ -7,6 +7,7 @@
 #include <string>
 
 #include "build_command.h"
+#include "wine_run.h"
 #include "platform/source_lines.h"
 #include "shared/shared_harness.h"
 #include "tarn_process.h"
@@ -59,20 +60,30 @@ TEST_F(TarnBuild, TakesAScriptAsTheHostWindowSavesIt) {
   }
 }
 
-// Where tarn finds the runner that came with it: beside it first, then in an
-// installation's share/tarn.
-TEST_F(TarnBuild, FindsTheRunnerThatCameWithTarn) {
+// Where tarn finds the programs that came with it, the runner and tarn.exe:
+// beside it first, then in an installation's share/tarn.
+TEST_F(TarnBuild, FindsTheProgramsThatCameWithTarn) {
+  struct Finder {
+    const char* name;
+    std::string (*near)(const std::string&);
+  };
+  const Finder finders[] = {{"ScriptRunner.exe", tool::runner_near}, {"tarn.exe", tool::tarn_exe_near}};
   fs::create_directories(dir / "usr" / "bin");
   fs::create_directories(dir / "usr" / "share" / "tarn");
   const std::string tool = write("usr/bin/tarn", "");
-  EXPECT_EQ(tool::runner_near(tool), "");
-  const std::string installed = write("usr/share/tarn/ScriptRunner.exe", image);
-  EXPECT_EQ(tool::runner_near(tool), installed);
-  const std::string beside = write("usr/bin/ScriptRunner.exe", image);
-  EXPECT_EQ(tool::runner_near(tool), beside);
-  fs::remove(beside);
-  fs::create_directory(beside);  // not a file: passed over
-  EXPECT_EQ(tool::runner_near(tool), installed);
+  for (const Finder& f : finders) {
+    SCOPED_TRACE(f.name);
+    EXPECT_EQ(f.near(tool), "");
+    const std::string installed = write(std::string("usr/share/tarn/") + f.name, image);
+    EXPECT_EQ(f.near(tool), installed);
+    const std::string beside = write(std::string("usr/bin/") + f.name, image);
+    EXPECT_EQ(f.near(tool), beside);
+    fs::remove(beside);
+    fs::create_directory(beside);  // not a file: passed over
+    EXPECT_EQ(f.near(tool), installed);
+    fs::remove(installed);
+    fs::remove(beside);
+  }
 }
 
 TEST_F(TarnBuild, ReplacesAnOutputThatExistsKeepingItsMode) {

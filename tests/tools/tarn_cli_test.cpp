@@ -50,6 +50,32 @@ TEST_F(TarnCli, RealLayerWithoutWineIsAUsageError) {
   EXPECT_EQ(o.output.find("[Hi]"), std::string::npos) << "the script ran: " << o.output;
 }
 
+// On Linux the real layer is the tarn.exe installed with tarn, started by
+// Wine with every option passed on as the user gave it, the pictures too.
+TEST_F(TarnCli, RealLayerRunsTheInstalledTarnExeWithPathsWineReaches) {
+  namespace fs = std::filesystem;
+  fs::create_directories(dir_ / "usr" / "bin");
+  fs::create_directories(dir_ / "usr" / "share" / "tarn");
+  fs::create_directories(dir_ / "pictures");
+  const std::string tool = (dir_ / "usr" / "bin" / "tarn").string();
+  fs::copy_file(TARN_BINARY, tool);
+  const std::string exe = write("usr/share/tarn/tarn.exe", "");
+  // A stand-in for Wine that prints what it was asked to run.
+  const std::string wine = write("usr/bin/wine", "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done\n");
+  fs::permissions(wine, fs::perms::owner_all);
+  const std::string pictures = TARN_SOURCE_DIR "/tests/shared/images";
+  fs::copy_file(pictures + "/picture.png", dir_ / "pictures" / "a.png");
+  const auto script = write("s.rvo", "WAIT\r\n");
+  write("rel.events", "close\n");
+  const Outcome o = tarn::test::run_command(
+      "cd '" + dir_.string() + "' && PATH='" + (dir_ / "usr" / "bin").string() + ":/usr/bin:/bin' DISPLAY=:0 WINEPREFIX=/none " +
+      tool + " run " + script + " --layer win32 --events rel.events --screenshot " + (dir_ / "w.png").string() +
+      " --image Sky=" + pictures + "/picture.png --images pictures 2>&1");
+  EXPECT_EQ(o.output, exe + "\nrun\n--layer\nwin32\n--events\nrel.events\n--screenshot\n" + (dir_ / "w.png").string() +
+                          "\n--image\nSky=" + pictures + "/picture.png\n--images\npictures\n--\n" + script + "\n");
+  EXPECT_EQ(o.status, 0);
+}
+
 TEST_F(TarnCli, NormalEndExitsZero) {
   const auto script = write("ok.rvo", "MESSAGEBOX \"a\" & \"b\"\n");
   const auto events = write("ev.txt", "# events for a script without a window\nclick 100\nkey F5  # a comment\n");

@@ -6,7 +6,8 @@
 # - Windows' own readers find its version strings (GetFileVersionInfo), its
 #   icon (ExtractIconEx) and a checksum that agrees with MapFileAndCheckSum;
 # - its window shows the pictures and the icon it loads by resource name,
-#   pixel for pixel as tarn run --images draws them headless;
+#   pixel for pixel as tarn run --images draws them headless, and so does
+#   tarn run --layer win32 with the same options;
 # - signed with osslsigncode and a certificate made here, it verifies, still
 #   runs its script, and tarn build --runner refuses it as a built program
 #   with the message an unsigned one gets.
@@ -44,6 +45,19 @@ SCRIPT
 resources=(--images "$work/pictures" --image "badge=$work/picture.gif")
 cd "$work"
 "$tarn" run shop.rvo "${resources[@]}" --screenshot headless.png
+
+echo "== tarn run --layer win32 draws them as the headless run does"
+# Started inside the prefix's drive C:, where a path from the root without a
+# drive would be on C: and not on the root of this file system.
+inside=$WINEPREFIX/drive_c/tarn-run-$$
+mkdir -p "$inside"
+status=0
+(cd "$inside" && "$tarn" run "$work/shop.rvo" "${resources[@]}" --layer win32 --screenshot "$work/real.png") ||
+  status=$?
+rm -rf "$inside"
+[ "$status" = 0 ] || fail "tarn run --layer win32 with the pictures exits $status"
+differing=$(compare -metric AE real.png headless.png null: 2>&1 || true)
+[ "$differing" = 0 ] || fail "tarn run --layer win32: $differing pixels differ from the headless screenshot"
 "$tarn" build shop.rvo --runner "$runner" --icon alpha.ico "${resources[@]}" \
   --version-info FileVersion=2.3.4.5 --version-info "CompanyName=Tarn Test Ltd" \
   --version-info "LegalCopyright=(c) 2026 Tarn Test Ltd" >/dev/null

@@ -145,14 +145,7 @@ std::string default_output(const std::string& script_path) {
   return fs::path(script_path).replace_extension(".exe").string();
 }
 
-std::string runner_near(const std::string& tool_path) {
-  const fs::path bin = fs::path(tool_path).parent_path();
-  std::error_code ec;
-  for (const fs::path& place : {bin / "ScriptRunner.exe", bin.parent_path() / "share" / "tarn" / "ScriptRunner.exe"}) {
-    if (fs::is_regular_file(place, ec)) return place.string();
-  }
-  return {};
-}
+std::string runner_near(const std::string& tool_path) { return installed_near(tool_path, "ScriptRunner.exe"); }
 
 std::string default_runner() {
   const fs::path bin = own_directory();

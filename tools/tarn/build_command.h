@@ -34,9 +34,7 @@ int build_command(const BuildOptions& options, std::ostream& out, std::ostream& 
 // of this build tree.
 std::string default_runner();
 
-// The runner that came with the tool at tool_path: beside it (a build tree,
-// the Windows zip), else where an installation puts it (PREFIX/bin/tarn and
-// PREFIX/share/tarn/ScriptRunner.exe); empty when neither is there.
+// The runner that came with the tool at tool_path (installed_near).
 std::string runner_near(const std::string& tool_path);
 
 // The output a script builds to by default: its name with .exe.

@@ -22,4 +22,13 @@ std::filesystem::path own_directory() {
 #endif
 }
 
+std::string installed_near(const std::string& tool_path, const std::string& name) {
+  const std::filesystem::path bin = std::filesystem::path(tool_path).parent_path();
+  std::error_code ec;
+  for (const std::filesystem::path& place : {bin / name, bin.parent_path() / "share" / "tarn" / name}) {
+    if (std::filesystem::is_regular_file(place, ec)) return place.string();
+  }
+  return {};
+}
+
 }  // namespace tarn::tool

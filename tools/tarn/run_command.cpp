@@ -140,7 +140,9 @@ int run_command(const RunOptions& options, std::ostream& out, std::ostream& err)
   for (ImageInput& input : images) {
     const bool icon = input.image.icon.has_value();
     const std::u16string name = resources::stored_name(input.image.name);
-    run.image_resources[std::string(name.begin(), name.end())] = {std::move(input.image.bytes), icon};
+    const std::string key(name.begin(), name.end());
+    run.image_resources[key] = {std::move(input.image.bytes), icon};
+    run.image_files[key] = input.path;
   }
   run.start_directory = directory_of(options.script_path);
   if (options.layer == Layer::win32) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,9 @@ struct LoadedRun {
   std::string events;       // the events file's text, every line checked
   std::string start_directory;
   platform::headless::ImageResources image_resources;
+  // The files they were read from, by the same names: the real layer loads
+  // them as the built program loads the ones it carries.
+  std::map<std::string, std::string> image_files;
   // For the fuzz target: the lines a run may execute, and the one directory
   // the script's files are confined to (empty: the files it names).
   std::uint64_t line_budget = engine::unlimited_lines;

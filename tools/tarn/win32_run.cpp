@@ -325,6 +325,11 @@ class RealRun {
     // The program as tarn build would make it, beside the script: its
     // directory is the script's start directory.
     hooks.program_path = run.start_directory + "tarn-run.exe";
+    // Its pictures and icons are the files given on the command line, as a
+    // headless run has them, and none that tarn.exe itself carries.
+    std::map<std::string, platform::win32::ImageFile> files;
+    for (const auto& [name, path] : run.image_files) files[name] = {path, run.image_resources.at(name).icon};
+    hooks.image_files = std::move(files);
     layer_.set_test_hooks(hooks);
     current_run = this;
     tick_hook_ = SetWindowsHookExA(WH_GETMESSAGE, on_get_message, nullptr, GetCurrentThreadId());

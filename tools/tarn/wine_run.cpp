@@ -45,12 +45,13 @@ std::string on_path(const std::string& name) {
   return {};
 }
 
-// tarn.exe beside this tarn, as tarn build finds its runner, else the one
-// this tree builds.
+// tarn.exe where tarn build finds its runner, else the one this tree builds.
 std::string find_tarn_exe() {
-  std::error_code ec;
   const fs::path own = own_directory();
-  if (!own.empty() && fs::exists(own / "tarn.exe", ec)) return (own / "tarn.exe").string();
+  if (!own.empty()) {
+    if (std::string near = tarn_exe_near((own / "tarn").string()); !near.empty()) return near;
+  }
+  std::error_code ec;
   if (fs::exists(TARN_DEFAULT_TARN_EXE, ec)) return TARN_DEFAULT_TARN_EXE;
   return {};
 }
@@ -220,6 +221,8 @@ std::string own_prefix() {
 
 }  // namespace
 
+std::string tarn_exe_near(const std::string& tool_path) { return installed_near(tool_path, "tarn.exe"); }
+
 int run_under_wine(const RunOptions& o, std::ostream& out, std::ostream& err) {
   const std::string wine = on_path("wine");
   if (wine.empty()) {
@@ -229,8 +232,8 @@ int run_under_wine(const RunOptions& o, std::ostream& out, std::ostream& err) {
   }
   const std::string exe = find_tarn_exe();
   if (exe.empty()) {
-    err << "tarn: --layer win32 needs tarn.exe, which is neither beside tarn nor at " << TARN_DEFAULT_TARN_EXE
-        << " (build it with scripts/build.sh win32)\n";
+    err << "tarn: --layer win32 needs tarn.exe, which is neither beside tarn, nor in ../share/tarn from it, nor at "
+        << TARN_DEFAULT_TARN_EXE << " (build it with scripts/build.sh win32)\n";
     return exit_usage;
   }
   Environment environment;
@@ -262,6 +265,9 @@ int run_under_wine(const RunOptions& o, std::ostream& out, std::ostream& err) {
     argv.push_back(name);
     argv.push_back(value);
   };
+  // Paths are passed as given, so that tarn.exe names them as the user wrote
+  // them: Wine reaches a path from the root of this file system whatever the
+  // drive of the working directory (the tests run one inside C:).
   add("--events", o.events_path);
   add("--screenshot", o.screenshot_path);
   add("--window-state", o.window_state_path);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <string>
 
 #include "run_command.h"
 
@@ -13,5 +14,9 @@ namespace tarn::tool {
 // WINEPREFIX, in tarn's own prefix (made and set up on first use). A clear
 // error (status 2) when Wine or tarn.exe cannot be found.
 int run_under_wine(const RunOptions& options, std::ostream& out, std::ostream& err);
+
+// The tarn.exe that came with the tool at tool_path, found as its runner is
+// (installed_near); empty when there is none.
+std::string tarn_exe_near(const std::string& tool_path);
 
 }  // namespace tarn::tool

@@ -79,7 +79,15 @@ ImageRef Win32Canvases::load_image_file(const std::string& path, ImageKind kind)
   return bytes ? add_picture(bytes, size) : no_image;
 }
 
+// Resource names are upper-cased when they are stored and looked up.
 ImageRef Win32Canvases::load_image_resource(const std::string& name, ImageKind kind) {
+  if (const auto& files = shared_.hooks.image_files) {
+    std::string key = name;
+    for (char& c : key) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    const auto found = files->find(key);
+    if (found == files->end() || (kind == ImageKind::icon && !found->second.icon)) return no_image;
+    return load_image_file(found->second.path, kind);
+  }
   HMODULE self = GetModuleHandleA(nullptr);
   if (kind == ImageKind::icon) {
     HICON icon = static_cast<HICON>(LoadImageA(self, name.c_str(), IMAGE_ICON, 0, 0, 0));

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/control_registry.h"
@@ -30,6 +31,12 @@ struct BoxRecord {
   unsigned flags = 0;
 };
 
+// A picture or icon file that stands in for one the program carries.
+struct ImageFile {
+  std::string path;
+  bool icon = false;  // an icon file, which loads as an icon too
+};
+
 // What a user would do, for the tests. Unset hooks leave the real thing.
 struct TestHooks {
   // Records a message box instead of showing it; it counts as answered OK.
@@ -40,6 +47,9 @@ struct TestHooks {
   std::function<void()> idle;
   // Stands in for the program's own file.
   std::string program_path;
+  // Stand in for the pictures and icons the program carries, by upper-cased
+  // name: a run from the command line has the files it was given.
+  std::optional<std::map<std::string, ImageFile>> image_files;
 };
 
 // The class of every window the layer opens.
