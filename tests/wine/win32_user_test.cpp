@@ -25,6 +25,8 @@ TEST(Win32Windows, DraggingTheBorderSendsSizeEventsAsItGoes) {
   RECT dragged{0, 0, 260, 180};
   SendMessageA(layer.native_window(w), WM_SIZING, WMSZ_BOTTOMRIGHT, reinterpret_cast<LPARAM>(&dragged));
   EXPECT_EQ(std::count(kinds.begin(), kinds.end(), platform::event_kind::size_change), 1);
+  // Its handler holds this test's vector: the window goes before it does.
+  layer.windows().close_window(w);
 }
 
 // The user's side of a common dialog: once it shows, its file name is typed
@@ -33,14 +35,17 @@ struct DialogUser {
   static inline std::string title;
   static inline std::string typed;  // empty: Cancel
   static inline bool answered = false;
+  static inline int ticks = 0;
 
   static BOOL CALLBACK each_window(HWND hwnd, LPARAM) {
     char cls[32] = {};
     char caption[64] = {};
     GetClassNameA(hwnd, cls, sizeof cls);
     GetWindowTextA(hwnd, caption, sizeof caption);
-    if (std::string(cls) != "#32770" || caption != title || !IsWindowVisible(hwnd)) return TRUE;
-    if (typed.empty()) {
+    if (std::string(cls) != "#32770" || !IsWindowVisible(hwnd)) return TRUE;
+    // A dialog of another caption is cancelled after some 10 s, so the test fails instead of waiting.
+    if (caption != title && ticks < 200) return TRUE;
+    if (typed.empty() || caption != title) {
       PostMessageA(hwnd, WM_COMMAND, IDCANCEL, 0);
     } else {
       // The file name box: a combo box in the dialog of today, an edit box in the older one.
@@ -52,6 +57,7 @@ struct DialogUser {
   }
 
   static void CALLBACK tick(HWND, UINT, UINT_PTR, DWORD) {
+    ++ticks;
     if (!answered) EnumThreadWindows(GetCurrentThreadId(), each_window, 0);
   }
 
@@ -60,6 +66,7 @@ struct DialogUser {
     title = spec.title;
     typed = text;
     answered = false;
+    ticks = 0;
     const UINT_PTR timer = SetTimer(nullptr, 0, 50, &tick);
     std::string chosen = save ? layer.dialogs().save_file_dialog(platform::no_window, spec)
                               : layer.dialogs().open_file_dialog(platform::no_window, spec);

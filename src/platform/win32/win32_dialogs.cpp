@@ -1,7 +1,6 @@
 #include "platform/win32/win32_dialogs.h"
 
 #include <commdlg.h>
-#include <objbase.h>
 
 #include <algorithm>
 
@@ -33,11 +32,7 @@ std::string Win32Dialogs::run_file_dialog(WindowHandle owner, const FileDialogSp
   ofn.lpstrTitle = spec.title.c_str();
   ofn.lpstrDefExt = spec.default_extension.c_str();
   ofn.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
-  // The dialog hosts the shell's COM objects, which need the thread in an
-  // apartment; without one it can crash as it opens.
-  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   const BOOL chosen = save ? GetSaveFileNameA(&ofn) : GetOpenFileNameA(&ofn);
-  if (SUCCEEDED(com)) CoUninitialize();
   if (!chosen) return {};
   path.resize(std::char_traits<char>::length(path.c_str()));
   return path;
