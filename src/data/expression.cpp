@@ -107,17 +107,12 @@ Op binary_op(char op) {
   }
 }
 
-// to_single, inline for the arithmetic of every evaluation.
-[[gnu::always_inline]] inline float single_of(double x) {
-  constexpr double largest = std::numeric_limits<float>::max();
-  if (std::fabs(x) > largest) [[unlikely]] {
-    // Up to half a unit above the largest value it still rounds down to it.
-    const bool rounds_down = std::fabs(x) < largest + 0x1p103;
-    const float magnitude = rounds_down ? std::numeric_limits<float>::max() : std::numeric_limits<float>::infinity();
-    return x > 0 ? magnitude : -magnitude;
-  }
-  return static_cast<float>(x);
-}
+// to_single, inline for the arithmetic of every evaluation. The IEEE
+// conversion rounds to nearest: a value up to half a unit above the largest
+// single still rounds down to it, and one further out becomes infinite. The
+// compilers we build with take the range of float to end at infinity, so
+// the conversion is defined for every double.
+[[gnu::always_inline]] inline float single_of(double x) { return static_cast<float>(x); }
 
 [[gnu::always_inline]] inline float arithmetic(Op op, float l, float r) {
   // Each operation is done in double and rounded once: for + - * / that is
