@@ -146,7 +146,7 @@ void ListViewControl::paint(Bitmap& b) const {
   for (const ColumnState& c : columns_) {
     const Rect head{edge(x), r.y, edge(x + std::max(c.width, 0)) - edge(x), header};
     b.fill(head, system_colour::button_face);
-    paint::raised_edge(b, head);
+    paint::soft_raised_edge(b, head);
     paint::text_line(b, {head.x + 6, head.y, std::max(head.width - 8, 0), head.height}, c.title, shown_font(),
                      paint::colour::black, paint::Align::left);
     x += std::max(c.width, 0);
