@@ -32,6 +32,10 @@ struct LetLine : engine::StatementForm {
   std::string expression;  // after the first "=", without leading blanks
   bool numeric_prepared = false;
   NumericAssignment numeric;
+  // The store's generation in which the number assignment needs no lookup:
+  // its target's kind entry and the assignment's places are all kept.
+  static constexpr std::uint64_t never = ~std::uint64_t{0};
+  std::uint64_t numeric_ready = never;
   // The string form that word 3 names, found the first time the line runs
   // as a string assignment.
   enum class Form : std::uint8_t { unread, none, left, right, middle, other };
@@ -78,6 +82,7 @@ void read_let_line(LetLine& a, const Machine& m, const std::string& text) {
   t = drop_leading(t, " \t");
   a.assignment.assign(t);
   a.numeric_prepared = false;
+  a.numeric_ready = LetLine::never;
   a.kind = nullptr;
   const std::size_t equals = t.find('=');
   if (equals == std::string_view::npos) {
@@ -254,7 +259,7 @@ void read_form(LetLine& a, std::string_view w3) {
 }
 
 // LET t$ = a$ + b$, through the kept names: what concatenation does.
-bool join_kept(Machine& m, LetLine& a) {
+[[gnu::noinline]] bool join_kept(Machine& m, LetLine& a) {
   const std::string& w3 = m.word(3);
   const std::string* l = a.left.string(m, w3);
   m.run.error_flag = l == nullptr;
@@ -346,6 +351,9 @@ void clear_words(Machine& m, int last) { m.words.clear_words(0, last); }
       a.numeric_prepared = true;
     }
     done = a.numeric.run(m);
+    const std::uint64_t generation = data::vars(m).generation();
+    const bool ready = done && a.kind_generation == generation && a.numeric.ready(generation);
+    a.numeric_ready = ready ? generation : LetLine::never;
   } else if (*kind == VarKind::string) {
     done = assign_string(m, a);
   }
@@ -356,19 +364,16 @@ void clear_words(Machine& m, int last) { m.words.clear_words(0, last); }
 
 // [LET] target = expression   |   [LET] target$ = "text"   |   LET target$ = <string form>
 void st_let(Machine& m) {
+  LetLine* a = engine::kept_form<LetLine>(m.executing_line(), st_let);
   // A number assignment that ran on this line before, its target still the
   // number variable it found.
-  if (LetLine* a = engine::kept_form<LetLine>(m.executing_line(), st_let);
-      a && a->numeric_prepared && a->kind && a->kind_generation == data::vars(m).generation() &&
-      *a->kind == VarKind::number) {
+  if (a && a->numeric_ready == data::vars(m).generation() && *a->kind == VarKind::number) {
     set_assign_target(m, a->serial, a->target);
-    m.run.error_flag = false;  // the target was found
-    if (a->numeric.run(m)) m.words.clear();
+    if (a->numeric.run_ready(m)) m.words.clear();
     return;
   }
   // A + b that ran on this line before.
-  if (LetLine* a = engine::kept_form<LetLine>(m.executing_line(), st_let);
-      a && a->joined == LetLine::Joined::yes && a->kind && a->kind_generation == data::vars(m).generation() &&
+  if (a && a->joined == LetLine::Joined::yes && a->kind && a->kind_generation == data::vars(m).generation() &&
       *a->kind == VarKind::string) {
     set_assign_target(m, a->serial, a->target);
     m.run.error_flag = false;  // the target was found

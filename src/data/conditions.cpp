@@ -161,7 +161,7 @@ void keep_places(Machine& m, IfForm& f) {
 
 // The comparison through the kept places, when they are valid and the
 // words still name number variables: what number_condition would give.
-std::optional<Condition> kept_condition(Machine& m, const IfForm& f) {
+[[gnu::always_inline]] inline std::optional<Condition> kept_condition(Machine& m, const IfForm& f) {
   if (!f.left_kind || f.generation != data::vars(m).generation() || *f.left_kind != VarKind::number) return std::nullopt;
   if (!f.right_literal && *f.right_kind != VarKind::number) return std::nullopt;
   const float l = *f.left;
@@ -217,11 +217,9 @@ void block_if(Machine& m, IfForm& f) {
   if (c == Condition::fails) m.run.skip_flag = true;
 }
 
-}  // namespace
-
-// IF left op right THEN statement
-// IF left op right            (a block, up to the next ELSE or ENDIF line)
-void st_if(Machine& m) {
+// The IF in general: a line read the first time, a single-line IF, or
+// names to look up again.
+[[gnu::noinline]] void if_looked_up(Machine& m) {
   IfForm& f = statement_form<IfForm>(m.executing_line(), st_if);
   if (!f.read) read_form(m, f);
   if (f.single) {
@@ -229,6 +227,22 @@ void st_if(Machine& m) {
   } else {
     block_if(m, f);
   }
+}
+
+}  // namespace
+
+// IF left op right THEN statement
+// IF left op right            (a block, up to the next ELSE or ENDIF line)
+void st_if(Machine& m) {
+  // A block IF that ran on this line before, its names still kept.
+  if (const IfForm* f = engine::kept_form<IfForm>(m.executing_line(), st_if); f && !f->single) {
+    if (const auto c = kept_condition(m, *f)) {
+      if (*c == Condition::holds) m.run.skip_flag = false;
+      if (*c == Condition::fails) m.run.skip_flag = true;
+      return;
+    }
+  }
+  if_looked_up(m);
 }
 
 }  // namespace tarn::data

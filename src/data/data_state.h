@@ -42,11 +42,14 @@ inline VariableStore& vars(Machine& m) { return state(m).vars; }
 
 // Sets the assignment target to the name of the form with that serial
 // (0: a name no form keeps), copying only when another form set it last.
-inline void set_assign_target(Machine& m, std::uint64_t form, std::string_view name) {
-  DataState& d = state(m);
-  if (form != 0 && d.assign_target_of == form) return;
+// The copy is out of line, so that the statements that run most keep a small frame.
+[[gnu::noinline]] inline void copy_assign_target(DataState& d, std::uint64_t form, std::string_view name) {
   d.assign_target.assign(name);
   d.assign_target_of = form;
+}
+inline void set_assign_target(Machine& m, std::uint64_t form, std::string_view name) {
+  DataState& d = state(m);
+  if (form == 0 || d.assign_target_of != form) [[unlikely]] copy_assign_target(d, form, name);
 }
 inline std::uint64_t new_form_serial(Machine& m) { return ++state(m).forms_made; }
 

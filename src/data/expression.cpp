@@ -229,27 +229,8 @@ std::string_view string_length_name(std::string_view line) {
   return engine::trim_blanks(line.substr(open + 1, close - open - 1));
 }
 
-using Fast = CompiledExpression::Fast;
 using Right = CompiledExpression::Right;
-
-Fast fast_code(const CompiledExpression::Step& step) {
-  const auto with_right = [&](Fast stack) {
-    const int k = step.right == Right::stack ? 0 : step.right == Right::constant ? 1 : 2;
-    return static_cast<Fast>(static_cast<int>(stack) + k);
-  };
-  switch (step.op) {
-    case Op::constant: return Fast::constant;
-    case Op::variable: return Fast::variable;
-    case Op::function: return Fast::function;
-    case Op::add: return with_right(Fast::add);
-    case Op::subtract: return with_right(Fast::subtract);
-    case Op::multiply: return with_right(Fast::multiply);
-    case Op::divide: return with_right(Fast::divide);
-    case Op::power:
-    case Op::exponent: return with_right(Fast::other);
-    default: return Fast::slow;
-  }
-}
+using Kept = CompiledExpression::Kept;
 
 }  // namespace
 
@@ -365,8 +346,8 @@ void CompiledExpression::compile(std::string_view expression, std::string_view l
     depth = operand ? depth + 1 : depth - 1;
     deepest = std::max(deepest, depth);
   }
-  stack_.assign(deepest, 0.0f);
-  for (Step& step : steps_) step.fast = fast_code(step);
+  // One more: the kept program's first load puts its empty top there.
+  stack_.assign(deepest + 1, 0.0f);
   kept_ = false;
 }
 
@@ -425,40 +406,143 @@ namespace {
 
 }  // namespace
 
+namespace {
+
+// The kept code of an operation: its row of five, by where the operands are.
+enum class Place { constant, variable, stack, left_constant, left_variable };
+Kept kept_code(Op op, Place place) {
+  Kept first = Kept::other_constant;
+  switch (op) {
+    case Op::add: first = Kept::add_constant; break;
+    case Op::subtract: first = Kept::subtract_constant; break;
+    case Op::multiply: first = Kept::multiply_constant; break;
+    case Op::divide: first = Kept::divide_constant; break;
+    default: break;
+  }
+  return static_cast<Kept>(static_cast<int>(first) + static_cast<int>(place));
+}
+
+}  // namespace
+
+// The kept program of the steps, made when every name has its element. A
+// number or a name is held back until an operation reads it; an operation
+// whose left operand is held back takes it as a left operand, and one whose
+// both operands are computed takes the left from the stack.
+void CompiledExpression::make_kept_program() {
+  struct Held {
+    bool pending;  // a number or a name not yet loaded
+    KeptStep load;
+  };
+  std::vector<Held> held;
+  kept_steps_.clear();
+  const auto load = [&](Held& h) {
+    if (!h.pending) return;
+    kept_steps_.push_back(h.load);
+    h.pending = false;
+  };
+  const auto operand = [&](const Step& step, bool variable) {
+    KeptStep k;
+    k.code = variable ? Kept::load_variable : Kept::load_constant;
+    k.value = step.value;
+    k.address = step.address;
+    return k;
+  };
+  for (const Step& step : steps_) {
+    if (step.op == Op::constant || step.op == Op::variable) {
+      held.push_back({true, operand(step, step.op == Op::variable)});
+      continue;
+    }
+    if (step.op == Op::function) {
+      load(held.back());
+      KeptStep k;
+      k.code = Kept::function;
+      k.fn = step.fn;
+      k.text = step.text;
+      kept_steps_.push_back(k);
+      continue;
+    }
+    KeptStep k;
+    k.op = step.op;
+    if (step.right != Right::stack) {
+      load(held.back());
+      const bool variable = step.right == Right::variable;
+      k.code = kept_code(step.op, variable ? Place::variable : Place::constant);
+      k.value = step.value;
+      k.address = step.address;
+      kept_steps_.push_back(k);
+      continue;
+    }
+    Held right = held.back();
+    held.pop_back();
+    Held& left = held.back();
+    if (right.pending && left.pending) load(left);
+    if (right.pending) {
+      const bool variable = right.load.code == Kept::load_variable;
+      k.code = kept_code(step.op, variable ? Place::variable : Place::constant);
+      k.value = right.load.value;
+      k.address = right.load.address;
+    } else if (left.pending) {
+      const bool variable = left.load.code == Kept::load_variable;
+      k.code = kept_code(step.op, variable ? Place::left_variable : Place::left_constant);
+      k.value = left.load.value;
+      k.address = left.load.address;
+      left.pending = false;
+    } else {
+      k.code = kept_code(step.op, Place::stack);
+    }
+    kept_steps_.push_back(k);
+  }
+  if (!held.empty()) load(held.back());
+}
+
 // The evaluation of a line run again: every element is kept, so each step
 // is its operation alone, with nothing to look up or report but a domain.
 bool CompiledExpression::evaluate_kept(Machine& m, float& value) {
-  float* const stack = stack_.data();
-  std::size_t top = 0;
-  for (const Step& step : steps_) {
-    switch (step.fast) {
-      case Fast::constant: stack[top++] = step.value; break;
-      case Fast::variable: stack[top++] = *step.address; break;
-      case Fast::add: --top; stack[top - 1] = add(stack[top - 1], stack[top]); break;
-      case Fast::add_constant: stack[top - 1] = add(stack[top - 1], step.value); break;
-      case Fast::add_variable: stack[top - 1] = add(stack[top - 1], *step.address); break;
-      case Fast::subtract: --top; stack[top - 1] = subtract(stack[top - 1], stack[top]); break;
-      case Fast::subtract_constant: stack[top - 1] = subtract(stack[top - 1], step.value); break;
-      case Fast::subtract_variable: stack[top - 1] = subtract(stack[top - 1], *step.address); break;
-      case Fast::multiply: --top; stack[top - 1] = multiply(stack[top - 1], stack[top]); break;
-      case Fast::multiply_constant: stack[top - 1] = multiply(stack[top - 1], step.value); break;
-      case Fast::multiply_variable: stack[top - 1] = multiply(stack[top - 1], *step.address); break;
-      case Fast::divide: --top; stack[top - 1] = divide_single(stack[top - 1], stack[top]); break;
-      case Fast::divide_constant: stack[top - 1] = divide_single(stack[top - 1], step.value); break;
-      case Fast::divide_variable: stack[top - 1] = divide_single(stack[top - 1], *step.address); break;
-      case Fast::other: --top; stack[top - 1] = other_arithmetic(step.op, stack[top - 1], stack[top]); break;
-      case Fast::other_constant: stack[top - 1] = other_arithmetic(step.op, stack[top - 1], step.value); break;
-      case Fast::other_variable: stack[top - 1] = other_arithmetic(step.op, stack[top - 1], *step.address); break;
-      case Fast::function:
-        if (!apply_function(m, step.fn, texts_[step.text], stack[top - 1])) {
+  float* below = stack_.data();  // the values under the top
+  float top = 0;
+  for (const KeptStep& k : kept_steps_) {
+    const auto other = [&k](float l, float r) { return other_arithmetic(k.op, l, r); };
+    switch (k.code) {
+      case Kept::load_constant: *below++ = top; top = k.value; break;
+      case Kept::load_variable: *below++ = top; top = *k.address; break;
+      case Kept::function: {
+        float a = top;  // through a copy: the top's address does not escape
+        if (!apply_function(m, k.fn, texts_[k.text], a)) {
           value = 0;
           return false;
         }
+        top = a;
         break;
-      case Fast::slow: break;  // never kept
+      }
+      case Kept::add_constant: top = add(top, k.value); break;
+      case Kept::add_variable: top = add(top, *k.address); break;
+      case Kept::add_stack: top = add(*--below, top); break;
+      case Kept::add_left_constant: top = add(k.value, top); break;
+      case Kept::add_left_variable: top = add(*k.address, top); break;
+      case Kept::subtract_constant: top = subtract(top, k.value); break;
+      case Kept::subtract_variable: top = subtract(top, *k.address); break;
+      case Kept::subtract_stack: top = subtract(*--below, top); break;
+      case Kept::subtract_left_constant: top = subtract(k.value, top); break;
+      case Kept::subtract_left_variable: top = subtract(*k.address, top); break;
+      case Kept::multiply_constant: top = multiply(top, k.value); break;
+      case Kept::multiply_variable: top = multiply(top, *k.address); break;
+      case Kept::multiply_stack: top = multiply(*--below, top); break;
+      case Kept::multiply_left_constant: top = multiply(k.value, top); break;
+      case Kept::multiply_left_variable: top = multiply(*k.address, top); break;
+      case Kept::divide_constant: top = divide_single(top, k.value); break;
+      case Kept::divide_variable: top = divide_single(top, *k.address); break;
+      case Kept::divide_stack: top = divide_single(*--below, top); break;
+      case Kept::divide_left_constant: top = divide_single(k.value, top); break;
+      case Kept::divide_left_variable: top = divide_single(*k.address, top); break;
+      case Kept::other_constant: top = other(top, k.value); break;
+      case Kept::other_variable: top = other(top, *k.address); break;
+      case Kept::other_stack: top = other(*--below, top); break;
+      case Kept::other_left_constant: top = other(k.value, top); break;
+      case Kept::other_left_variable: top = other(*k.address, top); break;
+      default: __builtin_unreachable();  // every code is a case: no range check
     }
   }
-  value = stack[0];
+  value = top;
   return true;
 }
 
@@ -467,8 +551,10 @@ bool CompiledExpression::evaluate_kept(Machine& m, float& value) {
 void CompiledExpression::note_if_kept(std::uint64_t generation) {
   for (const Step& step : steps_) {
     const bool looks_up = step.op == Op::variable || step.right == Right::variable;
-    if (step.fast == Fast::slow || (looks_up && (!step.address || step.generation != generation))) return;
+    const bool slow = step.op == Op::unknown_identifier || step.op == Op::unknown_function || step.op == Op::string_length;
+    if (slow || (looks_up && (!step.address || step.generation != generation))) return;
   }
+  make_kept_program();
   kept_ = true;
   kept_generation_ = generation;
 }
@@ -559,6 +645,14 @@ bool NumericAssignment::run(Machine& m) {
     }
     target_generation_ = data::vars(m).generation();
   }
+  *target_ = value;
+  m.run.error_flag = false;  // the store found its variable
+  return true;
+}
+
+bool NumericAssignment::run_ready(Machine& m) {
+  float value = 0;
+  if (!compiled_.evaluate_kept(m, value)) return false;
   *target_ = value;
   m.run.error_flag = false;  // the store found its variable
   return true;

@@ -34,6 +34,11 @@ class CompiledExpression {
   // The value, or false once a failure was reported: then nothing more is
   // looked up or reported.
   bool evaluate(Machine& m, float& value);
+  // Whether every step has its element for this generation of the store, so
+  // that evaluate_kept gives what evaluate would.
+  bool kept_for(std::uint64_t generation) const { return kept_ && kept_generation_ == generation; }
+  // The evaluation without lookups, once kept_for the store's generation.
+  bool evaluate_kept(Machine& m, float& value);
 
   enum class Op : std::uint8_t {
     constant, add, subtract, multiply, divide, power, exponent, variable,
@@ -45,19 +50,32 @@ class CompiledExpression {
   // right operand is one number or one name, from the step itself.
   enum class Right : std::uint8_t { stack, constant, variable };
 
-  // What a step does once every name of the expression has its element:
-  // the operation and where its right operand is, as one code.
-  enum class Fast : std::uint8_t {
-    constant, variable, function,
-    add, add_constant, add_variable, subtract, subtract_constant, subtract_variable,
-    multiply, multiply_constant, multiply_variable, divide, divide_constant, divide_variable,
-    other, other_constant, other_variable,
-    slow,  // a step that looks up or reports a text each time
+  // A step of the program run once every name has its element: the top of
+  // the stack is held apart, and an operand that is one number or one name
+  // is read where its operation needs it rather than pushed. Operations and
+  // functions keep their order; only the reads of such operands move, and
+  // nothing between writes a variable.
+  enum class Kept : std::uint8_t {
+    load_constant, load_variable, function,
+    // Per operation: right operand a number, a name or the value below the
+    // top; or left operand a number or a name, the top being the right one.
+    add_constant, add_variable, add_stack, add_left_constant, add_left_variable,
+    subtract_constant, subtract_variable, subtract_stack, subtract_left_constant, subtract_left_variable,
+    multiply_constant, multiply_variable, multiply_stack, multiply_left_constant, multiply_left_variable,
+    divide_constant, divide_variable, divide_stack, divide_left_constant, divide_left_variable,
+    other_constant, other_variable, other_stack, other_left_constant, other_left_variable,
+  };
+  struct KeptStep {
+    Kept code = Kept::load_constant;
+    Op op = Op::constant;
+    Fn fn = Fn::negate;
+    float value = 0;
+    std::uint32_t text = 0;
+    const float* address = nullptr;
   };
 
   struct Step {
     Op op = Op::constant;
-    Fast fast = Fast::constant;
     Fn fn = Fn::negate;
     Right right = Right::stack;
     float value = 0;
@@ -81,8 +99,8 @@ class CompiledExpression {
   bool fold_right_operand(Op code, std::size_t right_code);
   bool resolve(Machine& m, Step& step, std::uint64_t generation);
   bool evaluate_looking_up(Machine& m, float& value, std::uint64_t generation);
-  bool evaluate_kept(Machine& m, float& value);
   void note_if_kept(std::uint64_t generation);
+  void make_kept_program();
   void emit(Op op, std::string_view text = {}, Fn fn = Fn::negate);
   void emit_constant(float value);
   bool is_constant(std::size_t from) const;
@@ -90,6 +108,7 @@ class CompiledExpression {
   std::vector<Step> steps_;
   std::vector<std::string> texts_;
   std::vector<float> stack_;
+  std::vector<KeptStep> kept_steps_;
   // Every step has its element for this generation of the store, and none
   // is slow: the evaluation needs no lookup.
   bool kept_ = false;
@@ -102,6 +121,13 @@ class NumericAssignment {
   void prepare(std::string_view target, std::string_view expression, std::string_view line);
   // Stores into the number variable target; false after a reported failure.
   bool run(Machine& m);
+  // Whether run needs no lookup in this generation of the store: the target
+  // and every name of the expression have their elements.
+  bool ready(std::uint64_t generation) const {
+    return balanced_ && target_ && target_generation_ == generation && compiled_.kept_for(generation);
+  }
+  // run, once ready: the evaluation and the store, nothing looked up.
+  bool run_ready(Machine& m);
 
  private:
   std::string target_name_;

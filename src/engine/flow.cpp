@@ -19,6 +19,7 @@ struct GosubForm : StatementForm {
   bool found = false;
   std::uint64_t revision = 0;
   int line = TextIndex::none;
+  std::uint64_t serial = 0;  // of this form, for gosub_target
 };
 
 }  // namespace
@@ -41,18 +42,42 @@ bool find_sub(Machine& m) {
   return true;
 }
 
-// GOSUB name
-void st_gosub(Machine& m) {
+namespace {
+
+// The GOSUB in general: the target named and searched for.
+[[gnu::noinline]] void gosub_looked_up(Machine& m) {
   RunState& r = m.run;
-  if (r.gosub_depth >= max_gosub_depth) return fail(m, "Error(GOSUB):More than 999 nested GOSUB!");
   ++r.gosub_depth;
   Call& call = r.calls[static_cast<std::size_t>(r.gosub_depth)];
   call.return_line = r.current_line;
   // A GOSUB in a loop names the same target every pass: no copy then.
   if (const std::string& target = m.word(1); r.gosub_target != target) r.gosub_target = target;
+  GosubForm& f = statement_form<GosubForm>(m.executing_line(), st_gosub);
+  if (f.serial == 0) f.serial = ++r.gosub_forms_made;
+  r.gosub_target_of = f.serial;
   if (!find_sub(m)) return fail(m, "Error:Subroutine not found!");
   // The run goes on after the SUB line.
   r.current_line = call.sub_line;
+}
+
+}  // namespace
+
+// GOSUB name
+void st_gosub(Machine& m) {
+  RunState& r = m.run;
+  if (r.gosub_depth >= max_gosub_depth) return fail(m, "Error(GOSUB):More than 999 nested GOSUB!");
+  // A line that found its SUB line in this text and set the target last:
+  // what the search would find again.
+  if (const GosubForm* f = kept_form<GosubForm>(m.executing_line(), st_gosub);
+      f && f->serial == r.gosub_target_of && f->revision == m.layer.source.source_revision() &&
+      f->line != TextIndex::none && f->line <= r.line_count) {
+    ++r.gosub_depth;
+    r.calls[static_cast<std::size_t>(r.gosub_depth)] = {r.current_line, f->line};
+    r.error_flag = false;
+    r.current_line = f->line;
+    return;
+  }
+  gosub_looked_up(m);
 }
 
 // RETURN

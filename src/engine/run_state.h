@@ -71,6 +71,10 @@ struct RunState {
   std::int32_t gosub_depth = 0;
   std::array<Call, max_gosub_depth + 1> calls{};
   std::string gosub_target;
+  // Which GOSUB line's form set gosub_target last (0: none), so that a line
+  // run again need not compare its name; forms are numbered from 1.
+  std::uint64_t gosub_target_of = 0;
+  std::uint64_t gosub_forms_made = 0;
 
   // Open loops: entry d is the loop at depth d (entry 0 unused).
   std::int32_t for_depth = 0;
@@ -101,6 +105,7 @@ struct RunState {
     line_count = 0;
     error_flag = false;
     gosub_target.clear();
+    gosub_target_of = 0;
     for_depth = 0;
     loops.fill(OpenLoop{});
   }

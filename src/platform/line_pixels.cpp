@@ -29,6 +29,41 @@ void wide_divide(std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint64_
   }
 }
 
+bool start_line_walk(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1, int width, int height,
+                     LineWalk& walk) {
+  const std::int64_t dx = x1 - x0;
+  const std::int64_t dy = y1 - y0;
+  if (dx == 0 && dy == 0) return false;
+  LineWalk& w = walk;
+  w.x_major = std::llabs(dx) >= std::llabs(dy);
+  const std::int64_t major_delta = w.x_major ? dx : dy;
+  const std::int64_t minor_delta = w.x_major ? dy : dx;
+  const std::int64_t major_len = std::llabs(major_delta);
+  const std::int64_t minor_len = std::llabs(minor_delta);
+  w.major_step = major_delta > 0 ? 1 : -1;
+  w.minor_step = minor_delta > 0 ? 1 : -1;
+  w.major_start = w.x_major ? x0 : y0;
+  w.minor_start = w.x_major ? y0 : x0;
+  const std::int64_t major_size = w.x_major ? width : height;
+  w.minor_size = w.x_major ? height : width;
+
+  const std::int64_t first = w.major_step > 0 ? -w.major_start : w.major_start - (major_size - 1);
+  const std::int64_t last = w.major_step > 0 ? major_size - 1 - w.major_start : w.major_start;
+  w.first = std::max<std::int64_t>(first, 0);
+  w.last = std::min<std::int64_t>(last, major_len - 1);
+  if (w.first > w.last) return false;
+
+  const std::int64_t tie = w.minor_step > 0 ? 1 : 0;
+  w.rise = 2 * minor_len;
+  w.denominator = 2 * major_len;
+  std::uint64_t q = 0, r = 0;
+  wide_divide(static_cast<std::uint64_t>(w.first), static_cast<std::uint64_t>(w.rise),
+              static_cast<std::uint64_t>(major_len - tie), static_cast<std::uint64_t>(w.denominator), q, r);
+  w.offset = static_cast<std::int64_t>(q);
+  w.remainder = static_cast<std::int64_t>(r);
+  return true;
+}
+
 bool is_far_line(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
   const auto far = [](std::int64_t v) { return v < -largest_gdi_coordinate || v > largest_gdi_coordinate; };
   return far(x0) || far(y0) || far(x1) || far(y1);

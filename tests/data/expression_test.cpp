@@ -78,6 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
         ExpressionCase{"10 - 4 - 3", 3}, ExpressionCase{"2 ^ 3 ^ 2", 64}, ExpressionCase{"8 / 4 / 2", 1},
         ExpressionCase{"2 + 3 * 4", 14}, ExpressionCase{"(2 + 3) * 4", 20}, ExpressionCase{"7 - 2 * 3 ^ 2 / 6", 4},
         ExpressionCase{"((2))", 2}, ExpressionCase{"x * y + 1", 2.5f}, ExpressionCase{"16777216 + 1", 16777216},
+        // Either operand a name, a number or computed, on each side.
+        ExpressionCase{"x - y * 4", 1}, ExpressionCase{"10 - x * y", 8.5f}, ExpressionCase{"x * y - y * x", 0},
+        ExpressionCase{"x - (y - (x - y))", 5}, ExpressionCase{"x / (y + y)", 3}, ExpressionCase{"2 ^ (x - 1)", 4},
+        ExpressionCase{"x ^ 2 * y", 4.5f}, ExpressionCase{"abs(neg) - x * sqr(16) / y", -22},
+        ExpressionCase{"neg - (x - abs(neg - y))", -2.5f},
         // Which occurrences are binary operators.
         ExpressionCase{"2 * -3", -6}, ExpressionCase{"2 ^ -1", 0.5f}, ExpressionCase{"5 - -3", 8},
         ExpressionCase{"+5", 5}, ExpressionCase{"5 +", 5}, ExpressionCase{"1.5E3", 1500}, ExpressionCase{"1E+2", 100},
@@ -163,6 +168,21 @@ TEST(Expressions, LookupsFollowTheStoreNotTheFirstRun) {
   engine::run_script(late.machine);
   EXPECT_EQ(*data::vars(late.machine).number("r"), 5);
   EXPECT_EQ(late.layer.message_boxes().size(), 1u);
+}
+
+// A line that ran before fails in its function when its values change.
+TEST(Expressions, DomainFailureOnALineRunAgain) {
+  ScriptRun run;
+  run.start(
+      "DEFNUM r x i\n"
+      "FOR i = 1 TO 3\n"
+      "x = 2 - i\n"
+      "r = r + sqr(x) * 2 - x\n"
+      "NEXT i");
+  ASSERT_EQ(run.layer.message_boxes().size(), 1u);
+  EXPECT_EQ(run.layer.message_boxes()[0].text, "Error: Sqrt(x) gives an unreal answer,line: 4");
+  EXPECT_EQ(*data::vars(run.machine).number("r"), 1);
+  EXPECT_EQ(*data::vars(run.machine).number("x"), -1);
 }
 
 TEST(Expressions, RandomNumbersFromTheGenerator) {

@@ -112,6 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {"[i] 1", "[i] 2", "[i] 1", "[i] 2", "[i] 1", "[i] 2", "[i] 1", "[i] 2", "[t] after"}},
         ScriptCase{"loop_calling_a_sub", "FOR i = 1 TO 2\nGOSUB s\nNEXT i\nWAIT\nSUB s\n" + echo("i") + "RETURN",
                    {"[i] 1", "[i] 2"}},
+        ScriptCase{"loop_calling_two_subs_in_turn",
+                   "FOR i = 1 TO 2\nGOSUB a\nGOSUB b\nNEXT i\nWAIT\nSUB a\n" + show("a") + "\nRETURN\nSUB b\n" + show("b") +
+                       "\nRETURN",
+                   {"[t] a", "[t] b", "[t] a", "[t] b"}},
         ScriptCase{"next_of_another_variable", "FOR i = 1 TO 3\nNEXT j", {"[Error] Error:Variable not found!,line: 2"},
                    1},
         ScriptCase{"next_without_a_loop", "NEXT i", {"[Error] Error:Variable not found!,line: 1"}, 1},

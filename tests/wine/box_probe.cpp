@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int seconds = argc > 2 ? std::atoi(argv[2]) : 20;
-  for (int i = 0; i < seconds * 10; ++i) {
+  for (int i = 0; i < seconds * 100; ++i) {
     // Message boxes are dialogs: class #32770; their text is the static 0xFFFF.
     if (HWND box = FindWindowA("#32770", argv[1])) {
       char text[1024] = {};
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
       PostMessageA(box, WM_COMMAND, IDOK, 0);
       return 0;
     }
-    Sleep(100);
+    Sleep(10);  // the benchmarks time a run to its box
   }
   std::fprintf(stderr, "box_probe: no box '%s' within %d s\n", argv[1], seconds);
   return 1;

@@ -56,11 +56,59 @@ Touched set_pixel(Surface s, std::int64_t x, std::int64_t y, std::uint32_t colou
   return t;
 }
 
-// The rule both layers share (line_pixels.h).
+// The rule both layers share (line_pixels.h), walked straight over the row
+// memory: the steps before the minor axis reaches the bitmap are skipped,
+// and from there each pixel is a store and an index step, until the minor
+// axis leaves it or the steps on the bitmap end. The pixels changed are one
+// unbroken run, so its two ends make the touched box.
 Touched draw_line(Surface s, std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
                   std::uint32_t colour) {
   Touched t;
-  line_pixels(x0, y0, x1, y1, s.width, s.height, [&](int x, int y) { plot(s, t, x, y, colour); });
+  LineWalk w;
+  if (!start_line_walk(x0, y0, x1, y1, s.width, s.height, w)) return t;
+  std::int64_t k = w.first;
+  std::int64_t minor = w.minor_start + w.minor_step * w.offset;
+  std::int64_t remainder = w.remainder;
+  while (minor < 0 || minor >= w.minor_size) {
+    if ((w.minor_step > 0) == (minor >= w.minor_size) || k == w.last) return t;  // never on the bitmap
+    ++k;
+    remainder += w.rise;
+    if (remainder >= w.denominator) {
+      remainder -= w.denominator;
+      minor += w.minor_step;
+    }
+  }
+  const std::int64_t width = s.width;
+  const std::int64_t major = w.major_start + w.major_step * k;
+  const std::int64_t x = w.x_major ? major : minor;
+  const std::int64_t y = w.x_major ? minor : major;
+  const std::int64_t major_stride = w.x_major ? w.major_step : w.major_step * width;
+  const std::int64_t minor_stride = w.x_major ? w.minor_step * width : w.minor_step;
+  // How often the minor axis can still move on and stay on the bitmap.
+  std::int64_t minor_moves = w.minor_step > 0 ? w.minor_size - 1 - minor : minor;
+  std::uint32_t* const pixels = s.pixels;
+  std::int64_t at = y * width + x;  // below the bitmap's size wherever a pixel is set
+  const std::int64_t rise = w.rise;
+  const std::int64_t denominator = w.denominator;
+  std::int64_t steps_left = w.last - k;
+  for (;;) {
+    pixels[static_cast<std::ptrdiff_t>(at)] = colour;
+    if (steps_left == 0) break;
+    remainder += rise;
+    if (remainder >= denominator) {
+      if (minor_moves == 0) break;
+      remainder -= denominator;
+      --minor_moves;
+      minor += w.minor_step;
+      at += minor_stride;
+    }
+    --steps_left;
+    at += major_stride;
+  }
+  k = w.last - steps_left;
+  t.add(static_cast<int>(x), static_cast<int>(y));
+  const std::int64_t end_major = w.major_start + w.major_step * k;
+  t.add(static_cast<int>(w.x_major ? end_major : minor), static_cast<int>(w.x_major ? minor : end_major));
   return t;
 }
 

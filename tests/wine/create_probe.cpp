@@ -1,0 +1,75 @@
+// create_probe TYPE STYLE [COUNT]: what the window system itself takes to
+// make a control: COUNT (300) windows of the class and styles WCONTROL gives
+// TYPE STYLE, made with CreateWindowEx alone in a shown window that has not
+// painted yet, as a script's form is. Prints the milliseconds per control,
+// for the controls benchmark (bench/wine_controls.sh) to set beside WCONTROL.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "controls/control_table.h"
+
+namespace {
+
+double now_ms() {
+  static LARGE_INTEGER frequency = [] {
+    LARGE_INTEGER f;
+    QueryPerformanceFrequency(&f);
+    return f;
+  }();
+  LARGE_INTEGER t;
+  QueryPerformanceCounter(&t);
+  return 1000.0 * static_cast<double>(t.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: create_probe TYPE STYLE [COUNT]\n");
+    return 2;
+  }
+  std::string type = argv[1];
+  for (char& c : type) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+  const tarn::controls::ControlRow* row = tarn::controls::find_control_row(type, argv[2]);
+  if (!row) {
+    std::fprintf(stderr, "create_probe: no control %s %s\n", argv[1], argv[2]);
+    return 2;
+  }
+  const int count = argc > 3 ? std::atoi(argv[3]) : 300;
+  // As the layer does before the first control of these classes.
+  LoadLibraryA("riched32.dll");
+  INITCOMMONCONTROLSEX init{sizeof init, ICC_LISTVIEW_CLASSES};
+  InitCommonControlsEx(&init);
+
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  wc.lpszClassName = "TarnCreateProbe";
+  RegisterClassA(&wc);
+  HWND parent = CreateWindowExA(0, wc.lpszClassName, "Tarn create probe",
+                                WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN | WS_VISIBLE, 0, 0, 1024, 700,
+                                nullptr, nullptr, wc.hInstance, nullptr);
+  if (!parent) return 1;
+
+  const char* class_name = tarn::platform::class_name_of(row->kind);
+  const double start = now_ms();
+  for (int i = 0; i < count; ++i) {
+    const int x = (i % 20) * 50;
+    const int y = (i / 20 % 28) * 24;
+    CreateWindowExA(row->ex_style, class_name, "", row->style, x, y, 48, 22, parent,
+                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(100 + i)), wc.hInstance, nullptr);
+  }
+  const double took = now_ms() - start;
+  std::printf("CreateWindowEx %s %s: %.3f ms per control (%d)\n", type.c_str(), argv[2], took / count, count);
+  // The form paints before the program ends, as a script's does.
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+  DestroyWindow(parent);
+  return 0;
+}
