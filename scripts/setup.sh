@@ -12,7 +12,7 @@ packages=(
   xvfb xdotool imagemagick x11-utils python3
   clang-14 libclang-rt-14-dev
   icoutils osslsigncode openssl
-  help2man jq
+  help2man jq gcovr
   nlohmann-json3-dev
 )
 

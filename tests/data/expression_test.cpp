@@ -109,6 +109,11 @@ INSTANTIATE_TEST_SUITE_P(
         ExpressionCase{"cos(0)", 1}, ExpressionCase{"cos(1.57)", 0}, ExpressionCase{"cos(4.71)", 0},
         ExpressionCase{"cos(1.5707964)", -4.371139e-8f}, ExpressionCase{"tan(1)", 1.5574077f},
         ExpressionCase{"tan(3.14)", 0}, ExpressionCase{"tan(6.28)", 0}, ExpressionCase{"tan(0)", 0},
+        // COS and TAN bring other angles into [0, 2 pi) in single precision first, so
+        // their results differ from the plain functions' and the exact zeros follow r.
+        ExpressionCase{"cos(-1.57)", 0.00079632987f}, ExpressionCase{"cos(1000000)", 0.9178427f},
+        ExpressionCase{"cos(1E8)", 1}, ExpressionCase{"tan(-3.14)", 0.0015927249f},
+        ExpressionCase{"tan(-1000000)", 0.39362657f}, ExpressionCase{"tan(6.2831855)", 0},
         ExpressionCase{"2 * sqr(x * 3)", 6}, ExpressionCase{"strlen(a$)", 5}, ExpressionCase{"STRLEN(a$) * 2", 10},
         // Domain errors name the argument as written.
         ExpressionCase{"sqr(-1)", unchanged, "Error: Sqrt(-1) gives an unreal answer"},

@@ -234,6 +234,34 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"guarded_before_win", "CONTROLNOTIFY 100 1 1", {"[Error] Error:Window is not open!,line: 1"}, 1}),
     row_name<::testing::TestParamInfo<WindowCase>>);
 
+// The window closing around a WCONTROL. A close the user asks for while a
+// box is up waits for the run, so the control is still made on the open
+// window. Once the loop is told to stop (a failure or a stop request leaves
+// the window up meanwhile), WCONTROL names the line in a box of its own and
+// ends the run, making nothing.
+TEST(ControlTable, WcontrolWhileTheWindowCloses) {
+  {
+    Session s;
+    s.driver->while_box_shown([&](const BoxSeen& box) {
+      if (box.caption != "a") return;
+      s.driver->post_close(s.machine.run.script_window);
+      s.layer.windows.dispatch_pending();
+    });
+    s.start(win + "MESSAGEBOX \"a\" & \"1\"\nWCONTROL WBUTTON 1 2 3 4 SYS_TYPE 100\n" + went_on + "\nWAIT");
+    EXPECT_EQ(s.box_lines(), (std::vector<std::string>{"[a] 1", "[t] went on"}));
+    EXPECT_FALSE(s.machine.run.keep_running) << "closed once the run returned";
+  }
+  Session s;
+  s.start(win + "WAIT");
+  const platform::WindowHandle w = s.machine.run.script_window;
+  s.machine.run.keep_running = false;
+  s.run_lines("DEFNUM a\nWCONTROL WBUTTON 1 2 3 4 SYS_TYPE 100\n" + went_on);
+  EXPECT_EQ(s.box_lines(), (std::vector<std::string>{"[Control ID Error] Window Not Open ,line:  2"}));
+  EXPECT_FALSE(s.layer.controls.control_exists(w, 100));
+  EXPECT_FALSE(s.machine.run.failure_reported) << "not the failure path";
+  s.close_by_user();
+}
+
 // Texts: each row puts a text into edit box 144 and shows what GETTEXT
 // reads back.
 std::string shown(const std::string& lines) {

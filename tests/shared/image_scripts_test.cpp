@@ -28,7 +28,8 @@ class ImageSession {
   ImageSession() {
     dir = s.driver->scratch_directory();
     s.driver->set_program_path(dir + "ScriptRunner.exe");
-    for (const char* f : {"picture.bmp", "picture.gif", "picture.jpg", "photo.jpg", "picture.png", "masked.ico", "alpha.ico"}) {
+    for (const char* f : {"picture.bmp", "picture.gif", "picture.jpg", "photo.jpg", "picture.png", "masked.ico", "alpha.ico",
+                          "png.ico"}) {
       write_bytes(dir + f, read_bytes(images + f));
     }
     write_bytes(dir + "empty.bmp", "");
@@ -160,7 +161,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ImageRow{"alpha_icon_as_picture_takes_the_32_wide", "alpha.ico", "<BITMAP>", -1, -1, 0},
                       ImageRow{"masked_icon", "masked.ico", "<ICON>", -1, -1, 0},
                       ImageRow{"alpha_icon", "alpha.ico", "<ICON>", -1, -1, 0},
-                      ImageRow{"icon_with_a_size_keeps_its_own", "masked.ico", "<ICON>", 5, 5, 0}),
+                      ImageRow{"icon_with_a_size_keeps_its_own", "masked.ico", "<ICON>", 5, 5, 0},
+                      // An icon file may hold a PNG in place of a bitmap; its alpha is partly see-through.
+                      ImageRow{"png_icon", "png.ico", "<ICON>", -1, -1, 0},
+                      ImageRow{"png_icon_as_picture", "png.ico", "<BITMAP>", -1, -1, 0}),
     row_name<::testing::TestParamInfo<ImageRow>>);
 
 TEST(Images, FilesThatLoadNothingGiveZeroAndDrawNothing) {

@@ -86,6 +86,37 @@ TEST_F(TarnBuild, FindsTheProgramsThatCameWithTarn) {
   }
 }
 
+// Without --runner, tarn itself looks where it lies (a link to it in a tree of
+// its own): beside it, then the installed one, then the one this tree builds.
+TEST_F(TarnBuild, WithoutARunnerUsesTheOneThatCameWithIt) {
+  fs::create_directories(dir / "usr" / "bin");
+  fs::create_directories(dir / "usr" / "share" / "tarn");
+  const fs::path tool = dir / "usr" / "bin" / "tarn";
+  fs::create_hard_link(TARN_BINARY, tool);
+  const std::string script = write("s.rvo", "WAIT\n");
+  const std::string build = tool.string() + " build " + script;
+
+  Outcome o = run_command(build + " 2>&1");
+  if (fs::is_regular_file(TARN_DEFAULT_RUNNER)) {
+    EXPECT_EQ(o.status, 0) << o.output;
+    EXPECT_EQ(read_bytes(path("s.exe")), read_bytes(TARN_DEFAULT_RUNNER) + '\0' + "WAIT\r\n" + '\0');
+  } else {
+    EXPECT_EQ(o.status, 1) << o.output;
+    EXPECT_NE(o.output.find(std::string(TARN_DEFAULT_RUNNER) + ": runner"), std::string::npos) << o.output;
+    EXPECT_NE(o.output.find("give --runner PATH"), std::string::npos) << o.output;
+  }
+
+  write("usr/share/tarn/ScriptRunner.exe", image);
+  o = run_command(build + " 2>&1");
+  EXPECT_EQ(o.status, 0) << o.output;
+  EXPECT_EQ(read_bytes(path("s.exe")), image + '\0' + "WAIT\r\n" + '\0') << "the installed runner";
+
+  const std::string beside = write("usr/bin/ScriptRunner.exe", "not a program");
+  o = run_command(build + " 2>&1");
+  EXPECT_EQ(o.status, 1) << o.output;
+  EXPECT_NE(o.output.find(beside), std::string::npos) << "the one beside comes first: " << o.output;
+}
+
 TEST_F(TarnBuild, ReplacesAnOutputThatExistsKeepingItsMode) {
   const std::string script = write("s.rvo", "WAIT\n");
   const std::string out = write("out.exe", "old");

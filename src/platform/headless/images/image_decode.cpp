@@ -228,7 +228,9 @@ std::optional<IconImage> decode_dib_icon(Bytes b, std::size_t most_pixels) {
   return icon;
 }
 
-// A PNG inside an icon file: its alpha makes the mask.
+// A PNG inside an icon file: its alpha makes the mask, which covers every
+// pixel that is not wholly opaque, as the window system makes it (drawn as a
+// picture, such a pixel's colour is ORed onto what lies under it).
 std::optional<IconImage> decode_png_icon(Bytes b, std::size_t most_pixels) {
   if (!png_chunks_fit(b)) return std::nullopt;
   auto raster = decode_raster(b, true, most_pixels);
@@ -237,7 +239,7 @@ std::optional<IconImage> decode_png_icon(Bytes b, std::size_t most_pixels) {
   DecodedImage& image = icon.image;
   image.mask.resize(image.colour.size());
   for (std::size_t i = 0; i < image.colour.size(); ++i) {
-    image.mask[i] = image.alpha[i] == 0 ? background : 0;
+    image.mask[i] = image.alpha[i] == 255 ? 0 : background;
     if (image.alpha[i] == 0) image.colour[i] = 0;
   }
   return icon;
