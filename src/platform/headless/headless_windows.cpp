@@ -17,11 +17,10 @@ WindowHandle HeadlessWindows::open_window(const WindowSpec& spec, Handler handle
   w.spec.width = r.width;
   w.spec.height = r.height;
   w.handler = std::move(handler);
-  // A window with a scroll-bar style has both bars ranged 0 to 100.
-  if (w.style() & (window_style::hscroll | window_style::vscroll)) {
-    w.horizontal_bar.set_range(0, 100);
-    w.vertical_bar.set_range(0, 100);
-  }
+  w.horizontal_bar = WindowBar(shared_, handle, window_style::hscroll);
+  w.vertical_bar = WindowBar(shared_, handle, window_style::vscroll);
+  // A window made with a scroll-bar style shows it, and has both bars' values.
+  w.bars_kept = (w.style() & (window_style::hscroll | window_style::vscroll)) != 0;
   Event create;
   create.kind = event_kind::create;
   shared_.deliver(handle, create);
