@@ -32,10 +32,10 @@ int HeadlessWindow::client_height() const {
 
 // The controls are painted in creation order, as the window system paints
 // children above their parent.
-Bitmap HeadlessWindow::picture() const {
+Bitmap HeadlessWindow::picture(int focused_control) const {
   Bitmap p = canvas.bitmap().part(client_width(), client_height());
   for (const auto& c : controls) {
-    if (c->visible()) c->paint(p);
+    if (c->visible()) c->paint_focused(p, c->id() == focused_control);
   }
   return p;
 }

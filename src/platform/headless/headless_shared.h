@@ -42,7 +42,8 @@ struct HeadlessWindow {
   int client_height() const;
   Control* control(int id) const { return controls.find(id); }
   // The client area: the bitmap with the controls painted over it.
-  Bitmap picture() const;
+  // With the control that has the keyboard focus (0: none of them).
+  Bitmap picture(int focused_control) const;
 };
 
 class HeadlessShared {

@@ -33,7 +33,7 @@ void HeadlessWindows::close_window(WindowHandle window) {
   auto it = shared_.windows.find(window);
   if (it == shared_.windows.end()) return;
   if (!(it->second.spec.flags & window_flag::hidden) && it->second.spec.parent == no_window) {
-    closed_picture_ = it->second.picture();
+    closed_picture_ = it->second.picture(shared_.focus_window == window ? shared_.focus_control : 0);
     closed_state_ = window_state(window);
   }
   menus_.window_closing(window);
@@ -116,7 +116,10 @@ void HeadlessWindows::stop_timer(WindowHandle window, int timer_id) {
 }
 
 Bitmap HeadlessWindows::last_picture() const {
-  if (const HeadlessWindow* w = shared_.find(shared_.target())) return w->picture();
+  const WindowHandle target = shared_.target();
+  if (const HeadlessWindow* w = shared_.find(target)) {
+    return w->picture(shared_.focus_window == target ? shared_.focus_control : 0);
+  }
   return closed_picture_;
 }
 
