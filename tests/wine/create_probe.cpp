@@ -1,8 +1,9 @@
 // create_probe TYPE STYLE [COUNT]: what the window system itself takes to
 // make a control: COUNT (300) windows of the class and styles WCONTROL gives
 // TYPE STYLE, made with CreateWindowEx alone in a shown window that has not
-// painted yet, as a script's form is. Prints the milliseconds per control,
-// for the controls benchmark (bench/wine_controls.sh) to set beside WCONTROL.
+// painted yet, as a script's form is, then painted. Prints the milliseconds
+// per control of each, for the controls benchmark (bench/wine_controls.sh)
+// to set beside WCONTROL.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -65,11 +66,13 @@ int main(int argc, char** argv) {
     CreateWindowExA(row->ex_style, class_name, "", row->style, x, y, 48, 22, parent,
                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(100 + i)), wc.hInstance, nullptr);
   }
-  const double took = now_ms() - start;
-  std::printf("CreateWindowEx %s %s: %.3f ms per control (%d)\n", type.c_str(), argv[2], took / count, count);
-  // The form paints before the program ends, as a script's does.
+  const double made = now_ms();
+  // The form's first paint, as a script's comes once its messages are pumped.
   MSG msg;
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+  const double painted = now_ms();
+  std::printf("CreateWindowEx %s %s: %.4f ms per control, paint %.4f ms per control (%d)\n", type.c_str(), argv[2],
+              (made - start) / count, (painted - made) / count, count);
   DestroyWindow(parent);
   return 0;
 }
