@@ -8,7 +8,8 @@
 # SETTEXT, ADDSTRING and ADDLVITEM run once the window has painted, as in an
 # event subroutine; WCONTROL's make a 300-control form of one class before
 # the first paint, as a main part does, and create_probe times
-# CreateWindowEx alone for the same class and styles beside it.
+# CreateWindowEx alone for the same class and styles beside it, and with the
+# font WCONTROL sends (the classes without one show the same figure twice).
 #
 # Built programs (the "program" rows): a 10,000-item list fill and a
 # 300-control form, each a whole run of a built program (start to its STOP
@@ -83,14 +84,15 @@ measure() {
     'BEGIN { printf "%-30s %6d: %9.4f ms a statement, then paint %8.2f ms\n", l, n, (a - b) / n, p }'
 }
 
-probe() {  # TYPE STYLE: CreateWindowEx alone, best of RUNS
-  local best="" line
+probe() {  # TYPE STYLE [font]: CreateWindowEx alone (or with the font), best of RUNS
+  local best="" line label="  CreateWindowEx alone"
+  [ -n "${3:-}" ] && label="  CreateWindowEx and WM_SETFONT"
   for _ in $(seq 1 "$runs"); do
-    line=$(wine "$probe" "$1" "$2" 300 | tr -d '\r' | sed -n 's/.*: \([0-9.]*\) ms per control, paint \([0-9.]*\) ms.*/\1 \2/p')
+    line=$(wine "$probe" "$1" "$2" 300 ${3:-} | tr -d '\r' | sed -n 's/.*: \([0-9.]*\) ms per control, paint \([0-9.]*\) ms.*/\1 \2/p')
     if [ -z "$best" ] || awk -v t="${line% *}" -v b="${best% *}" 'BEGIN { exit !(t < b) }'; then best=$line; fi
   done
-  awk -v a="${best% *}" -v p="${best#* }" \
-    'BEGIN { printf "%-30s %6d: %9.4f ms a control,   then paint %8.2f ms\n", "  CreateWindowEx alone", 300, a, p * 300 }'
+  awk -v l="$label" -v a="${best% *}" -v p="${best#* }" \
+    'BEGIN { printf "%-30s %6d: %9.4f ms a control,   then paint %8.2f ms\n", l, 300, a, p * 300 }'
 }
 
 # Built programs: the whole run, start to the STOP box.
@@ -138,6 +140,7 @@ for row in "${rows[@]}"; do
         set -- $kind
         measure "WCONTROL $1 $2" 300 "" "WCONTROL $1 x y 48 22 $2 id"
         probe "$1" "$2"
+        probe "$1" "$2" font
       done
       ;;
     program)
