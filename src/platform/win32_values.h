@@ -83,6 +83,7 @@ constexpr std::uint32_t vertical = 0x1;
 // List-view styles (LVS_*, LVS_EX_*).
 namespace list_view_style {
 constexpr std::uint32_t report = 0x1;
+constexpr std::uint32_t show_selection_always = 0x8;
 constexpr std::uint32_t ex_grid_lines = 0x1;
 constexpr std::uint32_t ex_full_row_select = 0x20;
 constexpr std::uint32_t ex_flat_scroll_bar = 0x100;

@@ -78,7 +78,18 @@ INSTANTIATE_TEST_SUITE_P(
                    win + "DEFNUM p\nDEFSTR t$\nWCONTROL WSCROLLBAR 10 10 20 150 VSCROLL 140\n"
                          "SETSCROLLRANGE 140 0 10\nWAIT\nSUBVSCROLL\nGETSCROLLPOSITION 140 p\n"
                          "CONVERT t$ = STR$(p)\nMESSAGEBOX \"h\" & t$\nENDSUB\n",
-                   {box(" 1"), box(" 2")}, 0, "vscroll 1 140\nvscroll 1 140\n"}),
+                   {box(" 1"), box(" 2")}, 0, "vscroll 1 140\nvscroll 1 140\n"},
+        // A box takes the focus from the edit the user typed into, and gives
+        // it back to the window, whose keys then run their subroutines; a
+        // run without a box leaves the focus where it was.
+        ScriptCase{"a_key_after_a_box_reaches_the_window",
+                   win + "WCONTROL WEDITBOX 10 10 150 24 CLASSIC 130\nTIMERON 20\nWAIT\nSUBTIMER\nTIMEROFF\n"
+                         "MESSAGEBOX \"h\" & \"tick\"\nENDSUB\n" + shows("SUBKEYDOWN <F5>", "F5"),
+                   {box("tick"), box("F5")}, 0, "type 130 a\nkey F5\ntimer\nkey F5\n"},
+        ScriptCase{"a_key_after_a_run_without_a_box_stays_with_the_edit",
+                   win + "WCONTROL WEDITBOX 10 10 150 24 CLASSIC 130\nTIMERON 20\nWAIT\nSUBTIMER\nTIMEROFF\n"
+                         "ENDSUB\n" + shows("SUBKEYDOWN <F5>", "F5"),
+                   {}, 0, "type 130 a\ntimer\nkey F5\n"}),
     case_name<::testing::TestParamInfo<ScriptCase>>);
 
 }  // namespace

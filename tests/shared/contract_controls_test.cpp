@@ -1,6 +1,9 @@
 // Controls: the operations by id on every class, the class objects found
 // by id (null for another class), what each class reads back, and the
 // notifications a user's click gives the window.
+#include <functional>
+#include <utility>
+
 #include "contract_fixture.h"
 
 namespace tarn::test {
@@ -145,6 +148,40 @@ TEST_F(ControlsContract, ARadioButtonClearsTheOthers) {
   driver->click(w, 101);
   EXPECT_EQ(layer.controls.button(w, 100)->check_state(), 0);
   EXPECT_EQ(layer.controls.button(w, 101)->check_state(), 1);
+}
+
+// WS_TABSTOP goes with a radio button's check, whether a click or the
+// program set it; a check box keeps its style.
+TEST_F(ControlsContract, ARadioButtonIsATabStopWhileChecked) {
+  for (const auto& [id, type] : {std::pair{100, bs::auto_radio_button}, {101, bs::auto_radio_button},
+                                 {102, bs::auto_check_box}}) {
+    ASSERT_TRUE(layer.controls.create_control(w, {ControlClass::button, id, {10, 10 + 30 * (id - 100), 80, 20}, type,
+                                                  "choice"}));
+  }
+  const auto tab_stops = [&] {
+    std::string marks;
+    for (const auto& c : driver->window_state(w).controls) {
+      marks += (c.style & platform::window_style::tab_stop) ? 'T' : '-';
+    }
+    return marks;
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    const char* tab_stops;
+  };
+  const Step steps[] = {
+      {"made", [] {}, "---"},
+      {"click 100", [&] { driver->click(w, 100); }, "T--"},
+      {"click 101", [&] { driver->click(w, 101); }, "-T-"},
+      {"click the check box", [&] { driver->click(w, 102); }, "-T-"},
+      {"set 100 checked", [&] { layer.controls.button(w, 100)->set_check_state(1); }, "TT-"},
+      {"set 101 unchecked", [&] { layer.controls.button(w, 101)->set_check_state(0); }, "T--"},
+  };
+  for (const Step& step : steps) {
+    step.act();
+    EXPECT_EQ(tab_stops(), step.tab_stops) << step.what;
+  }
 }
 
 }  // namespace

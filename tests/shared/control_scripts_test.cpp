@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "platform/window_state.h"
 #include "shared_harness.h"
@@ -386,6 +387,20 @@ TEST(ControlPaint, AColouredLayerDrawnButtonHasItsFace) {
     EXPECT_EQ(s.driver->control_pixel(w, 100, 4, 4), face);
     EXPECT_EQ(s.driver->control_pixel(w, 100, 55, 25), face);
     EXPECT_NE(s.driver->control_pixel(w, 100, 0, 0), face) << "the frame";
+    s.close_by_user();
+  }
+}
+
+// A picture box that holds no picture is black, its colours or not.
+TEST(ControlPaint, AnEmptyPictureBoxIsBlack) {
+  for (const char* colour : {"", "CONTROLCOLOR 100 RGB 255 0 0 0 255 0\n"}) {
+    SCOPED_TRACE(colour);
+    Session s;
+    s.start(win + "WCONTROL WSTATICBOX 40 120 40 30 BITMAP 100\n" + colour + "WAIT");
+    const auto w = s.machine.run.script_window;
+    for (const auto& [x, y] : {std::pair{0, 0}, {20, 15}, {39, 29}}) {
+      EXPECT_EQ(s.driver->control_pixel(w, 100, x, y), 0x000000u) << x << ", " << y;
+    }
     s.close_by_user();
   }
 }

@@ -88,6 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "ADDMENU bar 0 file &File\nWAIT\nSUBKEYDOWN <S>\nSETWINSIZE 10 10 320 240\n" + shows("key") +
                       "SUBONSIZE\nSETMENU bar\n" + shows("size"),
                   {key('S'), key('S')}, {box("key"), box("size"), box("size"), box("key")}},
+        // Showing the window's own bar gives the window a new client area,
+        // which it hears of as of a resize; showing it again does not.
+        EventCase{"a_window_bar_shown_by_a_subroutine_runs_the_size_subroutine_after_it",
+                  "WAIT\nSUBKEYDOWN <S>\nSETSCROLLRANGE -2 0 200\n" + shows("key") + "SUBONSIZE\n" + shows("size"),
+                  {key('S'), key('S')}, {box("key"), box("size"), box("key")}},
         EventCase{"a_failing_subroutine_ends_the_program", "WAIT\nSUBKEYDOWN <F1>\nMAINCOLOR 300 0 0\nENDSUB\n",
                   {key(112), key(112)}, {"[Error] Error:Value out of range!,line: 4"}, 1}),
     [](const auto& row) { return std::string(row.param.name); });

@@ -134,6 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {error_at("Error(SR):ID Not Found!'300'", 1)}, 1},
         WindowCase{"setscrollrange_window_bars", form + "SETSCROLLRANGE -1 0 50\nSETSCROLLRANGE -2 5 10\n" + went_on,
                    {"[t] went on"}},
+        WindowCase{"getareasize_gives_up_the_room_of_the_window_bars_they_show",
+                   form + "GETAREASIZE n id lo hi\n" + show("lo") + "SETSCROLLRANGE -2 0 200\nGETAREASIZE n id lo hi\n" +
+                          show("lo") + show("hi") + "SETSCROLLRANGE -1 0 50\nGETAREASIZE n id lo hi\n" + show("hi") +
+                          "SETSCROLLRANGE -2 4 4\nGETAREASIZE n id lo hi\n" + show("lo") + show("hi"),
+                   {"[v]  394", "[v]  377", "[v]  275", "[v]  258", "[v]  394", "[v]  258"}},
         WindowCase{"scroll_reads_of_other_classes_give_zero",
                    form + "n = 4\nGETSCROLLPOSITION 100 n\n" + show("n") + "n = 4\nGETTHUMBPOSITION 104 n\n" +
                           show("n") + "SETSCROLLRANGE 100 1 2\n" + went_on,

@@ -1,5 +1,6 @@
 // Dialogs of the headless layer: message boxes are answered with OK at once
-// and recorded; file dialogs take their answers from a queue.
+// and recorded; file dialogs take their answers from a queue. A closed box
+// gives the keyboard focus back as the window system does.
 #pragma once
 
 #include <deque>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/dialogs.h"
+#include "platform/headless/headless_shared.h"
 
 namespace tarn::platform::headless {
 
@@ -19,6 +21,7 @@ struct RecordedBox {
 
 class HeadlessDialogs final : public Dialogs {
  public:
+  explicit HeadlessDialogs(HeadlessShared& shared) : shared_(shared) {}
   void message_box(WindowHandle owner, const std::string& text, const std::string& caption,
                    unsigned flags) override;
   std::string open_file_dialog(WindowHandle owner, const FileDialogSpec& spec) override;
@@ -33,7 +36,9 @@ class HeadlessDialogs final : public Dialogs {
 
  private:
   std::string answer(const FileDialogSpec& spec);
+  void activate_after_box(WindowHandle owner);
 
+  HeadlessShared& shared_;
   std::vector<RecordedBox> boxes_;
   std::function<void(const RecordedBox&)> box_observer_;
   std::deque<std::string> answers_;

@@ -8,6 +8,7 @@ HeadlessLayer::HeadlessLayer()
       input_(shared_, menus_),
       canvases_(shared_),
       controls_(shared_, source_),
-      windows_(shared_, input_, menus_, source_) {}
+      windows_(shared_, input_, menus_, source_),
+      dialogs_(shared_) {}
 
 }  // namespace tarn::platform::headless

@@ -17,9 +17,10 @@
 // - menu_model: menus and their lifetime rules; on Win32 user32 keeps them.
 // - images/: decoding and stretching pictures and icons; on Win32 OLE and
 //   GDI do.
-// - controls/paint_pieces, row_order, scroll_range: how the classic look
-//   draws a control, and the class rules (sorted rows, a bar's range) that
-//   the real controls apply themselves.
+// - controls/paint_pieces, controls/row_order, window_bar: how the classic
+//   look draws a control, and the rules (sorted rows, a window bar's range
+//   and what showing it does to the window) that the real system applies
+//   itself.
 #pragma once
 
 #include <functional>

@@ -1,5 +1,7 @@
 #include "platform/headless/headless_shared.h"
 
+#include "platform/headless/controls/paint_pieces.h"
+
 namespace tarn::platform::headless {
 
 // The frame of the window's style, as the classic look draws it: a sizing
@@ -12,23 +14,28 @@ int HeadlessWindow::frame() const {
   return 0;
 }
 
+// A shown bar takes its room from the client area where the room is there:
+// a vertical one from a client at least as wide as the bar, a horizontal one
+// from a client higher than it, as Wine's frame does it.
 int HeadlessWindow::client_width() const {
-  const int w = spec.width - 2 * frame();
+  int w = spec.width - 2 * frame();
+  if ((style() & window_style::vscroll) && w >= paint::scroll_bar_size) w -= paint::scroll_bar_size;
   return w < 0 ? 0 : (w > screen_width ? screen_width : w);
 }
 
 int HeadlessWindow::client_height() const {
   const bool captioned = (style() & window_style::caption) == window_style::caption;
-  const int h = spec.height - 2 * frame() - (captioned ? caption_height : 0) - (menu != no_menu ? menu_bar_height : 0);
+  int h = spec.height - 2 * frame() - (captioned ? caption_height : 0) - (menu != no_menu ? menu_bar_height : 0);
+  if ((style() & window_style::hscroll) && h > paint::scroll_bar_size) h -= paint::scroll_bar_size;
   return h < 0 ? 0 : (h > screen_height ? screen_height : h);
 }
 
 // The controls are painted in creation order, as the window system paints
 // children above their parent.
-Bitmap HeadlessWindow::picture() const {
+Bitmap HeadlessWindow::picture(int focused_control) const {
   Bitmap p = canvas.bitmap().part(client_width(), client_height());
   for (const auto& c : controls) {
-    if (c->visible()) c->paint(p);
+    if (c->visible()) c->paint_focused(p, c->id() == focused_control);
   }
   return p;
 }

@@ -9,8 +9,8 @@
 #include "platform/control_registry.h"
 #include "platform/headless/bitmap.h"
 #include "platform/headless/controls/control.h"
-#include "platform/headless/controls/scroll_range.h"
 #include "platform/headless/headless_canvas.h"
+#include "platform/headless/window_bar.h"
 #include "platform/window_layer.h"
 
 namespace tarn::platform::headless {
@@ -30,9 +30,11 @@ struct HeadlessWindow {
   ControlRegistry<Control> controls;  // in creation order
   MenuHandle menu = no_menu;
   std::map<int, int> timers;  // id -> interval
-  // The window's own bars; open_window gives them their first range.
-  ScrollRange horizontal_bar{{0, 0}};
-  ScrollRange vertical_bar{{0, 0}};
+  // The window's own bars, which open_window ties to the window, and
+  // whether the system keeps their values yet.
+  WindowBar horizontal_bar;
+  WindowBar vertical_bar;
+  bool bars_kept = false;
 
   std::uint32_t style() const { return style_of_flags(spec.flags); }
   int frame() const;
@@ -40,7 +42,8 @@ struct HeadlessWindow {
   int client_height() const;
   Control* control(int id) const { return controls.find(id); }
   // The client area: the bitmap with the controls painted over it.
-  Bitmap picture() const;
+  // With the control that has the keyboard focus (0: none of them).
+  Bitmap picture(int focused_control) const;
 };
 
 class HeadlessShared {

@@ -10,12 +10,6 @@ FontState font_state(const FontSpec& f) {
   return {f.face, f.points, f.weight, (f.style & font_style::italic) != 0, (f.style & font_style::underline) != 0};
 }
 
-// A window's own bar as the window system reports it once it keeps one.
-ScrollState bar_state(ScrollRange& bar) {
-  const ScrollBar::Range r = bar.range();
-  return {r.min, r.max, bar.position()};
-}
-
 // A drop-down shared by several menus is written at each place it is, as the
 // window system lists it, but only up to as many entries as all menus may
 // hold: past that (a drop-down held twice by each of many levels has more
@@ -53,8 +47,9 @@ WindowState read_window_state(HeadlessShared& shared, const HeadlessMenus& menus
   if (auto t = w->timers.find(1); t != w->timers.end()) s.timer = {true, t->second};
   std::size_t room = MenuModel::max_menu_items;
   s.menu = menu_state(menus, w->menu, room);
-  if (w->horizontal_bar.kept()) s.horizontal = bar_state(w->horizontal_bar);
-  if (w->vertical_bar.kept()) s.vertical = bar_state(w->vertical_bar);
+  // Before the system keeps the bars' values they are the ones it starts with.
+  s.horizontal = w->horizontal_bar.values();
+  s.vertical = w->vertical_bar.values();
   for (const auto& c : w->controls) {
     ControlState cs;
     c->describe(cs);

@@ -17,11 +17,10 @@ WindowHandle HeadlessWindows::open_window(const WindowSpec& spec, Handler handle
   w.spec.width = r.width;
   w.spec.height = r.height;
   w.handler = std::move(handler);
-  // A window with a scroll-bar style has both bars ranged 0 to 100.
-  if (w.style() & (window_style::hscroll | window_style::vscroll)) {
-    w.horizontal_bar.set_range(0, 100);
-    w.vertical_bar.set_range(0, 100);
-  }
+  w.horizontal_bar = WindowBar(shared_, handle, window_style::hscroll);
+  w.vertical_bar = WindowBar(shared_, handle, window_style::vscroll);
+  // A window made with a scroll-bar style shows it, and has both bars' values.
+  w.bars_kept = (w.style() & (window_style::hscroll | window_style::vscroll)) != 0;
   Event create;
   create.kind = event_kind::create;
   shared_.deliver(handle, create);
@@ -34,7 +33,7 @@ void HeadlessWindows::close_window(WindowHandle window) {
   auto it = shared_.windows.find(window);
   if (it == shared_.windows.end()) return;
   if (!(it->second.spec.flags & window_flag::hidden) && it->second.spec.parent == no_window) {
-    closed_picture_ = it->second.picture();
+    closed_picture_ = it->second.picture(shared_.focus_window == window ? shared_.focus_control : 0);
     closed_state_ = window_state(window);
   }
   menus_.window_closing(window);
@@ -117,7 +116,10 @@ void HeadlessWindows::stop_timer(WindowHandle window, int timer_id) {
 }
 
 Bitmap HeadlessWindows::last_picture() const {
-  if (const HeadlessWindow* w = shared_.find(shared_.target())) return w->picture();
+  const WindowHandle target = shared_.target();
+  if (const HeadlessWindow* w = shared_.find(target)) {
+    return w->picture(shared_.focus_window == target ? shared_.focus_control : 0);
+  }
   return closed_picture_;
 }
 

@@ -44,6 +44,7 @@ static_assert(window_style::sizing_border == WS_THICKFRAME);
 static_assert(window_style::minimize_box == WS_MINIMIZEBOX);
 static_assert(window_style::maximize_box == WS_MAXIMIZEBOX);
 static_assert(window_style::tab_stop == WS_TABSTOP);
+static_assert(list_view_style::show_selection_always == LVS_SHOWSELALWAYS);
 static_assert(window_style::overlapped_window == WS_OVERLAPPEDWINDOW);
 
 static_assert(window_ex_style::topmost == WS_EX_TOPMOST);

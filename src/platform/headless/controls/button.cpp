@@ -15,19 +15,33 @@ bool ButtonControl::is_radio_button() const {
   return (style() & button_style::type_mask) == button_style::auto_radio_button;
 }
 
+// Windows moves WS_TABSTOP with a radio button's check, so that Tab reaches
+// a group at its checked button; until a check is set the style is the one
+// the button was made with.
+void ButtonControl::set_check(int state) {
+  check_ = state;
+  if (is_radio_button()) tab_stop_ = state == check_state::checked;
+}
+
+std::uint32_t ButtonControl::shown_style() const {
+  const std::uint32_t s = Control::shown_style();
+  if (!tab_stop_) return s;
+  return *tab_stop_ ? s | window_style::tab_stop : s & ~window_style::tab_stop;
+}
+
 // As an auto button answers a click: a check box toggles, a radio button is
 // checked and the window's other auto radio buttons are cleared; then every
 // button tells its window it was clicked.
 bool ButtonControl::click_and_tell(ControlHost& host) {
   host.focus(id());
   if (is_check_box()) {
-    check_ = check_ == check_state::checked ? check_state::unchecked : check_state::checked;
+    set_check(check_ == check_state::checked ? check_state::unchecked : check_state::checked);
   } else if (is_radio_button()) {
     for (Control* other : host.siblings()) {
       auto* b = dynamic_cast<ButtonControl*>(other);
-      if (b && b != this && b->is_radio_button()) b->check_ = check_state::unchecked;
+      if (b && b != this && b->is_radio_button()) b->set_check(check_state::unchecked);
     }
-    check_ = check_state::checked;
+    set_check(check_state::checked);
   }
   return host.notify(id(), notify_code::clicked);
 }
@@ -36,7 +50,7 @@ void ButtonControl::click(ControlHost& host) { click_and_tell(host); }
 
 void ButtonControl::set_check_state(int state) {
   const int most = (is_check_box() || is_radio_button()) ? check_state::checked : check_state::unchecked;
-  check_ = state < check_state::unchecked ? check_state::unchecked : state > most ? most : state;
+  set_check(state < check_state::unchecked ? check_state::unchecked : state > most ? most : state);
 }
 
 // Buttons that the layer draws, and radio buttons, report the second click

@@ -14,6 +14,7 @@ class ButtonControl final : public Control, public platform::Button {
   void set_check_state(int state) override;
   bool is_check_box() const;
   bool is_radio_button() const;
+  std::uint32_t shown_style() const override;
 
   void click(ControlHost& host) override;
   // The click; false when the window's answer closed the window.
@@ -26,7 +27,11 @@ class ButtonControl final : public Control, public platform::Button {
   void paint(Bitmap& picture) const override;
 
  private:
+  // As BM_SETCHECK sets it; a radio button's tab stop goes with its check.
+  void set_check(int state);
+
   int check_ = 0;
+  std::optional<bool> tab_stop_;
 };
 
 }  // namespace tarn::platform::headless

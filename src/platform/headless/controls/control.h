@@ -108,6 +108,12 @@ class Control {
   virtual std::uint32_t face_colour() const;
   // Paints the control into its window's picture (client coordinates).
   virtual void paint(Bitmap& picture) const { picture.fill(rect(), face_colour()); }
+  // The same, knowing whether the control has the keyboard focus; most
+  // classes look alike either way.
+  virtual void paint_focused(Bitmap& picture, bool focused) const {
+    (void)focused;
+    paint(picture);
+  }
 
  protected:
   // Paints the non-client parts the control's styles give it (a border, a

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/headless/controls/end_ellipsis.h"
 #include "platform/headless/controls/paint_pieces.h"
 #include "platform/win32_values.h"
 
@@ -21,6 +22,7 @@ int ListViewControl::insert_row(int index, std::string_view text) {
   for (int& s : selected_) {
     if (s >= at) ++s;
   }
+  if (focus_row_ >= at) ++focus_row_;
   return at;
 }
 
@@ -104,9 +106,14 @@ std::string ListViewControl::cell(int row, int column) {
 
 bool ListViewControl::row_selected(int row) { return std::binary_search(selected_.begin(), selected_.end(), row); }
 
+// The rows are clicked in turn (with Ctrl after the first): the last one
+// clicked has the focus rectangle.
 bool ListViewControl::select(ControlHost& host, const std::vector<int>& rows) {
   host.focus(id());
   select_rows(rows);
+  for (int r : rows) {
+    if (r >= 0 && r < row_count()) focus_row_ = r;
+  }
   return true;
 }
 
@@ -132,45 +139,122 @@ void ListViewControl::describe(ControlState& state) const {
   state.selected_rows = selected_;
 }
 
-// Report view: a header of column buttons, then the rows, cell by cell.
-void ListViewControl::paint(Bitmap& b) const {
+namespace {
+// Where the report view puts its text, as Wine draws it: the header is the
+// font's height and 4 more, a row the font's height and 1 more; a title
+// keeps 8 pixels clear on either side, a row's own text starts 7 in and the
+// other cells' 5, and each ends at its column's right edge.
+constexpr int header_room = 4;
+constexpr int row_room = 1;
+constexpr int title_margin = 8;
+constexpr int first_cell_margin = 7;
+constexpr int cell_margin = 5;
+// The selection's bar starts 2 pixels into the first column.
+constexpr int selection_inset = 2;
+constexpr int label_tail = 7;
+constexpr std::uint32_t highlight_text = paint::colour::white;  // COLOR_HIGHLIGHTTEXT
+
+// The pixels of DrawFocusRect: every other one along the edges of r,
+// inverted, on a grid fixed to the control.
+void focus_rect(Bitmap& b, const Rect& r) {
+  const auto invert = [&](int x, int y) {
+    if (b.contains(x, y) && (x + y) % 2 != 0) b.set(x, y, b.at(x, y) ^ 0xFFFFFF);
+  };
+  for (int x = r.x; x < r.x + r.width; ++x) {
+    invert(x, r.y);
+    if (r.height > 1) invert(x, r.y + r.height - 1);
+  }
+  for (int y = r.y + 1; y < r.y + r.height - 1; ++y) {
+    invert(r.x, y);
+    if (r.width > 1) invert(r.x + r.width - 1, y);
+  }
+}
+}  // namespace
+
+void ListViewControl::paint(Bitmap& b) const { paint_focused(b, false); }
+
+// Report view: a header of column buttons (and an empty one after the last
+// column), then the rows, cell by cell, each text cut with "..." where its
+// column is too narrow. The selection shows while the list view has the
+// focus, or always with LVS_SHOWSELALWAYS, then in the face colour; the
+// row the user last clicked has the focus rectangle. Painted on a picture
+// of the client area, so that nothing leaves the control.
+void ListViewControl::paint_focused(Bitmap& b, bool focused) const {
   const Rect r = paint_frame(b);
-  b.fill(r, paint::colour::white);
-  const int h = paint::text_painter().line_height(shown_font());
-  const int header = columns_.empty() ? 0 : h + 6;
+  if (r.width <= 0 || r.height <= 0) return;
+  Bitmap view(r.width, r.height, paint::colour::white);
+  const FontSpec font = shown_font();
+  paint::TextPainter& painter = paint::text_painter();
+  const auto width_of = [&](std::string_view t) { return painter.width(t, font); };
+  const auto text = [&](const Rect& room, std::string_view t, std::uint32_t c) {
+    if (room.width > 0) paint::text_line(view, room, end_ellipsis(t, room.width, width_of), font, c, paint::Align::left);
+  };
+  const int h = painter.line_height(font);
+  const int header = columns_.empty() ? 0 : h + header_room;
+  const int row_height = h + row_room;
   const bool full_row = (extended_style_ & list_view_style::ex_full_row_select) != 0;
   const bool grid = (extended_style_ & list_view_style::ex_grid_lines) != 0;
-  // Column edges are summed wide and cut to the picture's margin.
-  const auto edge = [&](long long v) { return static_cast<int>(std::min<long long>(v, r.x + 8192LL)); };
-  long long x = r.x;
+  const bool shown = focused || (style() & list_view_style::show_selection_always) != 0;
+  const std::uint32_t bar = focused ? paint::colour::highlight : system_colour::button_face;
+  const std::uint32_t bar_text = focused ? highlight_text : system_colour::button_text;
+  // Column edges are summed wide and cut to the view's width.
+  const auto edge = [&](long long v) { return static_cast<int>(std::min<long long>(v, r.width)); };
+  std::vector<int> lefts;
+  long long x = 0;
   for (const ColumnState& c : columns_) {
-    const Rect head{edge(x), r.y, edge(x + std::max(c.width, 0)) - edge(x), header};
-    b.fill(head, system_colour::button_face);
-    paint::raised_edge(b, head);
-    paint::text_line(b, {head.x + 6, head.y, std::max(head.width - 8, 0), head.height}, c.title, shown_font(),
-                     paint::colour::black, paint::Align::left);
+    lefts.push_back(edge(x));
     x += std::max(c.width, 0);
   }
+  lefts.push_back(edge(x));
+  const auto button = [&](const Rect& head) {
+    view.fill(head, system_colour::button_face);
+    paint::raised_edge(view, head);
+  };
+  for (std::size_t k = 0; k < columns_.size(); ++k) {
+    const Rect head{lefts[k], 0, lefts[k + 1] - lefts[k], header};
+    if (head.width <= 0) continue;
+    button(head);
+    text({head.x + title_margin, 0, head.width - 2 * title_margin, header}, columns_[k].title, paint::colour::black);
+  }
+  // The empty button after the last column runs on past the view's right
+  // edge, so that edge shows none of its frame.
+  constexpr int past_the_edge = 2;
+  if (!columns_.empty() && lefts.back() < r.width) {
+    button({lefts.back(), 0, r.width - lefts.back() + past_the_edge, header});
+  }
+  const int all = lefts.back();
   for (std::size_t i = 0; i < rows_.size(); ++i) {
-    const int y = r.y + header + static_cast<int>(i) * h;
-    if (y >= r.y + r.height) break;
-    const bool chosen = std::binary_search(selected_.begin(), selected_.end(), static_cast<int>(i));
-    long long column_x = r.x;
+    const long long top = header + static_cast<long long>(i) * row_height;
+    if (top >= r.height) break;
+    const int y = static_cast<int>(top);
+    const bool chosen = shown && std::binary_search(selected_.begin(), selected_.end(), static_cast<int>(i));
+    // Without full-row select the bar is the row's label: its text and 7
+    // pixels after it, within the first column.
+    const int label_end = lefts.size() > 1 && !rows_[i].empty()
+                              ? static_cast<int>(std::min<long long>(
+                                    first_cell_margin + static_cast<long long>(width_of(rows_[i][0])) + label_tail,
+                                    lefts[1]))
+                              : 0;
+    const int bar_end = full_row ? all : label_end;
+    const Rect lit{selection_inset, y, std::max(bar_end - selection_inset, 0), row_height};
+    if (chosen) view.fill(lit, bar);
     for (std::size_t k = 0; k < columns_.size(); ++k) {
-      const int cx = edge(column_x);
-      const int w = edge(column_x + std::max(columns_[k].width, 0)) - cx;
-      column_x += std::max(columns_[k].width, 0);
-      const bool lit = chosen && (full_row || k == 0);
-      if (lit) b.fill({cx, y, w, h}, paint::colour::highlight);
+      const int w = lefts[k + 1] - lefts[k];
+      const int margin = k == 0 ? first_cell_margin : cell_margin;
       const std::string_view cell = k < rows_[i].size() ? std::string_view(rows_[i][k]) : std::string_view();
-      paint::text_line(b, {cx + 2, y, std::max(w - 4, 0), h}, cell, shown_font(), lit ? paint::colour::white : paint::colour::black,
-                       paint::Align::left);
-      if (grid) b.fill({cx + w - 1, y, 1, h}, paint::colour::light);
+      const bool on_bar = chosen && (full_row || k == 0);
+      text({lefts[k] + margin, y + row_room, w - margin, h}, cell, on_bar ? bar_text : paint::colour::black);
+      if (grid) view.fill({lefts[k] + w - 1, y, 1, row_height}, paint::colour::light);
     }
+    if (focused && static_cast<int>(i) == focus_row_) focus_rect(view, lit);
   }
   // Grid lines run across the whole list, below the rows too.
-  if (!grid || h <= 0) return;
-  for (int y = r.y + header + h - 1; y < r.y + r.height; y += h) b.fill({r.x, y, r.width, 1}, paint::colour::light);
+  if (grid && row_height > 0) {
+    for (int y = header + row_height - 1; y < r.height; y += row_height) view.fill({0, y, r.width, 1}, paint::colour::light);
+  }
+  for (int y = 0; y < r.height; ++y) {
+    for (int vx = 0; vx < r.width; ++vx) b.set(r.x + vx, r.y + y, view.at(vx, y));
+  }
 }
 
 }  // namespace tarn::platform::headless

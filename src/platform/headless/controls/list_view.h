@@ -46,12 +46,14 @@ class ListViewControl final : public Control, public platform::ListView {
 
   void describe(ControlState& state) const override;
   void paint(Bitmap& picture) const override;
+  void paint_focused(Bitmap& picture, bool focused) const override;
 
  private:
   std::uint32_t extended_style_ = 0;
   std::vector<ColumnState> columns_;
   std::vector<std::vector<std::string>> rows_;
   std::vector<int> selected_;
+  int focus_row_ = -1;  // LVIS_FOCUSED: the row the user last clicked
 
   int fitting_width(int column);
   int header_width(int column);

@@ -25,11 +25,15 @@ bool StaticControl::lets_mouse_through() const { return !(style() & static_style
 
 std::uint32_t StaticControl::face_colour() const { return system_colour::button_face; }
 
-// A text at the top left (a picture box shows its background only).
+// A text at the top left. A picture box without a picture is black, as
+// Windows paints it, whatever colours the control was given.
 void StaticControl::paint(Bitmap& b) const {
   const Rect r = paint_frame(b);
+  if ((style() & 0x1F) == static_style::bitmap) {
+    b.fill(r, paint::colour::black);
+    return;
+  }
   b.fill(r, colours().background);
-  if ((style() & 0x1F) == static_style::bitmap) return;
   paint::text_lines(b, r, text(), font(), colours().text);
 }
 
