@@ -40,7 +40,7 @@ struct PreparedLine {
   std::string text;  // the cleaned line: the raw statement text
   std::array<Span, word_slots> spans{};
   int count = 1;  // blanks in the line plus one; not limited
-  Statement run = nullptr;  // nullptr: an empty line or a comment
+  Statement run = nullptr;  // nullptr until prepared; a comment's for an empty line
   bool needs_window = false;
   // The statement after THEN of a single-line IF on this text.
   std::unique_ptr<PreparedLine> then_part;
@@ -102,9 +102,10 @@ class LineTable {
 
   // Inline: the run loop asks for the current line's slot for every line.
   Slot& slot_at(int index) {
-    const auto i = static_cast<std::size_t>(index < 0 ? 0 : index);
+    // A negative index is past every slot as a size, and reads slot 0.
+    const auto i = static_cast<std::size_t>(index);
     if (i < slots_.size() && slots_[i]) return *slots_[i];
-    return grow(i);
+    return grow(index < 0 ? 0 : i);
   }
   // The slot's text: the cleaned line as last fetched, or as a single-line IF
   // rewrote it.
