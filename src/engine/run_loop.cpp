@@ -55,12 +55,6 @@ void dispatch(Machine& m, PreparedLine& p) {
   p.run(m);
 }
 
-// Whether the line's statement asked for more than the next line: a
-// redispatch, an end of the run, or a failure. One test a line.
-inline bool line_ended_unusually(const RunState& r) {
-  return r.redispatch | r.run_ended | r.error_flag | r.failure_reported;
-}
-
 // The rest of a line that did not simply go on: the statements after THEN
 // of true single-line IFs, on the same line. True when the run returns.
 [[gnu::noinline]] bool finish_line(Machine& m, LineTable::Slot& s) {
@@ -108,20 +102,63 @@ void rewrite_statement(Machine& m, std::string_view text) {
   r.keep_running = false;
 }
 
+namespace {
+
+// Out of the hot loop, when the lines granted have all run: settles them
+// with the budget, tests both stops, and grants the next few lines. False
+// when the run stops.
+[[gnu::noinline]] bool grant_lines(RunState& r) {
+  r.line_budget -= r.lines_granted;
+  r.lines_granted = 0;
+  if (r.line_budget == 0 || r.stop_request.load(std::memory_order_relaxed)) {
+    stop_from_outside(r);
+    return false;
+  }
+  r.lines_granted = r.line_budget < stop_poll_lines ? r.line_budget : stop_poll_lines;
+  r.granted_left = r.lines_granted;
+  return true;
+}
+
+// Gives back the lines granted that did not run, however the run ends, so
+// that the budget is exact between runs and a nested run starts afresh.
+struct GrantSettler {
+  RunState& r;
+  explicit GrantSettler(RunState& run) : r(run) {}
+  GrantSettler(const GrantSettler&) = delete;
+  GrantSettler& operator=(const GrantSettler&) = delete;
+  ~GrantSettler() {
+    r.line_budget -= r.lines_granted - r.granted_left;
+    r.lines_granted = 0;
+    r.granted_left = 0;
+  }
+};
+
+// Out of the hot loop: a line that set a flag. The statements after THEN
+// of a true single-line IF, the end of the run, or the skip of a false block
+// from the next line on. True when the run returns; false otherwise, with
+// current_line the next line to run (past the text when the skip found no end).
+[[gnu::noinline]] bool end_line_unusually(Machine& m, LineTable::Slot& s) {
+  RunState& r = m.run;
+  if (finish_line(m, s)) return true;
+  ++r.current_line;
+  if (r.skip_flag && r.current_line <= r.line_count) skip_block(m);
+  return false;
+}
+
+}  // namespace
+
 void run_script(Machine& m) {
   RunState& r = m.run;
   platform::SourceEditor& source = m.layer.source;
+  const GrantSettler settle(r);
   r.line_count = source.source_line_count();
   r.current_line = r.start_line;
+  // Nothing of a skipped line runs.
+  if (r.skip_flag && r.current_line <= r.line_count) skip_block(m);
   while (r.current_line <= r.line_count) {
-    // Nothing of a skipped line runs.
-    if (r.skip_flag && !skip_block(m)) break;
-    // One predictable branch a line for both ways of stopping a runaway script.
-    if ((r.line_budget == 0) | r.stop_request.load(std::memory_order_relaxed)) {
-      stop_from_outside(r);
-      break;
-    }
-    --r.line_budget;
+    // One decrement a line for both ways of stopping a runaway script.
+    if (r.granted_left == 0 && !grant_lines(r)) break;
+    --r.granted_left;
     // A line is fetched and split again only when the text changed.
     LineTable::Slot& s = m.lines.slot_at(r.current_line);
     const std::uint64_t revision = source.source_revision();
@@ -130,7 +167,10 @@ void run_script(Machine& m) {
     // asks for that to be dispatched on the same line.
     s.active = &s.line;
     dispatch(m, s.line);
-    if (line_ended_unusually(r) && finish_line(m, s)) return;
+    if (r.any_line_end()) [[unlikely]] {
+      if (end_line_unusually(m, s)) return;
+      continue;
+    }
     ++r.current_line;
   }
   m.words.clear();

@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -20,6 +21,9 @@ constexpr int max_for_depth = 15;
 enum class StopCause : std::uint8_t { none, line_budget, stop_request };
 
 constexpr std::uint64_t unlimited_lines = std::numeric_limits<std::uint64_t>::max();
+// Lines a run goes on at most before it sees a stop request: few enough that
+// even lines of slow window statements stop within a fraction of a second.
+constexpr std::uint64_t stop_poll_lines = 64;
 
 // A GOSUB call: the line of the GOSUB and of the SUB line it found.
 struct Call {
@@ -43,28 +47,45 @@ struct OpenLoop {
   std::uint64_t serial = 0;
 };
 
-struct RunState {
-  std::int32_t current_line = 0;
-  std::int32_t line_count = 0;
-  std::int32_t start_line = 0;
-  bool wait_reached = false;
+// The flags by which a statement ends its line otherwise than by going on
+// to the next: kept in one word, so that the run loop tests them all with
+// one load after each line.
+struct LineEndFlags {
   // Set by a failing statement, and the found/not-found result of lookups.
   bool error_flag = false;
   // Set by report_error: once a message was shown the statement's run ends,
   // whatever later lookups in the same statement do to error_flag.
   bool failure_reported = false;
+  // Set by a false block IF: lines up to its ELSE or ENDIF do not run.
+  bool skip_flag = false;
+  // Set by ENDSUB and WAIT: the run returns after the statement.
+  bool run_ended = false;
+  // Set by a true single-line IF: the rewritten statement text runs next.
+  bool redispatch = false;
+  // Always false: they fill the word.
+  bool spare_[3] = {};
+
+  // Whether any flag is set.
+  bool any_line_end() const {
+    std::uint64_t word = 0;
+    std::memcpy(&word, this, sizeof word);
+    return word != 0;
+  }
+};
+static_assert(sizeof(LineEndFlags) == sizeof(std::uint64_t));
+
+struct RunState : LineEndFlags {
+  std::int32_t current_line = 0;
+  std::int32_t line_count = 0;
+  std::int32_t start_line = 0;
+  bool wait_reached = false;
   // The last failure shown, for tools that name it beside the message box.
   struct Failure {
     std::int32_t line = 0;  // 1-based, as shown
     std::string text;
   } last_failure;
-  bool skip_flag = false;
   bool script_window_open = false;
   bool keep_running = false;
-  // Set by ENDSUB and WAIT: the run returns after the statement.
-  bool run_ended = false;
-  // Set by a true single-line IF: the rewritten statement text runs next.
-  bool redispatch = false;
   std::string error_text;
 
   // Subroutine calls: entry d is the call at depth d (entry 0 unused).
@@ -88,6 +109,11 @@ struct RunState {
   // stopped_by; current_line is then the line that did not run.
   std::uint64_t line_budget = unlimited_lines;
   std::atomic<bool> stop_request{false};
+  // The run loop tests both stops only every few lines: it is granted up to
+  // stop_poll_lines lines of the budget at a time, and counts them down with
+  // one decrement a line. line_budget is exact whenever no run is going on.
+  std::uint64_t lines_granted = 0;
+  std::uint64_t granted_left = 0;
   StopCause stopped_by = StopCause::none;
 
   // The SUB lines and the ELSE/ENDIF lines of the current text.

@@ -273,6 +273,31 @@ TEST(Stops, TheLineBudgetEndsTheRunBeforeItsNextLine) {
   EXPECT_FALSE(run.machine.run.keep_running);
 }
 
+// Each line run takes one line of the budget, however many run between two
+// tests of the stops, and the rest is left exact when the run ends: also when
+// the budget is used up by the last line, and when a false block is skipped.
+TEST(Stops, EachLineRunTakesOneLineOfTheBudget) {
+  struct Row {
+    const char* script;
+    std::uint64_t budget;
+    std::uint64_t lines_run;  // with the empty line after the last break and the one past the text
+  };
+  const Row rows[] = {
+      {"FOR i = 1 TO 3\nNEXT i\n", 1000, 6},
+      {"FOR i = 1 TO 3\nNEXT i\n", 6, 6},
+      {"FOR i = 1 TO 200\nNEXT i\n", 1000, 203},
+      {"FOR i = 1 TO 200\nNEXT i\n", 203, 203},
+      {"IF c > 2\n' one\n' two\nENDIF\n' after\n", 1000, 5},
+  };
+  for (const Row& row : rows) {
+    ScriptRun run;
+    run.machine.run.line_budget = row.budget;
+    run_with_values(run, row.script);
+    EXPECT_EQ(run.machine.run.stopped_by, engine::StopCause::none) << row.script;
+    EXPECT_EQ(run.machine.run.line_budget, row.budget - row.lines_run) << row.script;
+  }
+}
+
 // A stop request runs no further line and ends the wait for events: the
 // close request that ends the input is never delivered.
 TEST(Stops, AStopRequestEndsTheRunAndTheEventLoop) {
