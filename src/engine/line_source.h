@@ -135,20 +135,19 @@ class StatementWords {
   std::string_view view(int k) const {
     return (cleared_ >> static_cast<unsigned>(k) & 1u) ? std::string_view() : line_->view(k);
   }
-  int count() const { return count_; }
+  // The line's count, or 0 once every word was emptied.
+  int count() const { return cleared_ == ~0u ? 0 : line_->count; }
 
-  // The words of a prepared line; it must outlive their use.
+  // The words of a prepared line, without copying: it must outlive their use.
   void take(const PreparedLine& line) {
     line_ = &line;
     cleared_ = 0;
-    count_ = line.count;
   }
   // Fills words 0 to 15 from a cleaned line; the rest are empty.
   void split(std::string_view text);
   // Every word empty (the count as well).
   void clear() {
     cleared_ = ~0u;
-    count_ = 0;
   }
   void clear_word(int k) { cleared_ |= 1u << static_cast<unsigned>(k); }
   // Words first to last empty.
@@ -161,7 +160,6 @@ class StatementWords {
   static const PreparedLine nothing_;
   const PreparedLine* line_ = &nothing_;
   std::uint32_t cleared_ = 0;  // bit k: word k reads empty
-  int count_ = 0;
   PreparedLine own_;  // for split()
 };
 
