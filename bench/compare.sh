@@ -10,6 +10,8 @@
 # built runner's cost per executed line against tarn run's.
 #
 #   bench/compare.sh [WORKLOAD...]     ROUNDS=N (default 10) rounds of 3 runs
+#   TARN=PATH runs that tarn (default build/native's; the README's figures
+#   are build/release's).
 #   NO_WINE=1 skips the built runner; NO_CALLGRIND=1 the instruction counts
 #   (callgrind's Ir of each whole process, printed beside the time ratios).
 #
@@ -19,7 +21,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 rounds=${ROUNDS:-10}
-tarn=$root/build/native/tools/tarn/tarn
+tarn=${TARN:-$root/build/native/tools/tarn/tarn}
+case $tarn in /*) ;; *) tarn=$root/$tarn ;; esac
 runner=$root/build/win32/ScriptRunner.exe
 workloads=("$@")
 [ ${#workloads[@]} -eq 0 ] && workloads=(loop gosub branch strings files)
@@ -30,7 +33,8 @@ for tool in hyperfine yabasic lua5.4 python3; do
     exit 2
   }
 done
-[ -x "$tarn" ] || ./scripts/build.sh native >/dev/null
+[ -x "$tarn" ] || [ -n "${TARN:-}" ] || ./scripts/build.sh native >/dev/null
+[ -x "$tarn" ] || { echo "compare.sh: $tarn is not built" >&2; exit 2; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

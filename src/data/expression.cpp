@@ -107,17 +107,12 @@ Op binary_op(char op) {
   }
 }
 
-// to_single, inline for the arithmetic of every evaluation.
-[[gnu::always_inline]] inline float single_of(double x) {
-  constexpr double largest = std::numeric_limits<float>::max();
-  if (std::fabs(x) > largest) [[unlikely]] {
-    // Up to half a unit above the largest value it still rounds down to it.
-    const bool rounds_down = std::fabs(x) < largest + 0x1p103;
-    const float magnitude = rounds_down ? std::numeric_limits<float>::max() : std::numeric_limits<float>::infinity();
-    return x > 0 ? magnitude : -magnitude;
-  }
-  return static_cast<float>(x);
-}
+// to_single, inline for the arithmetic of every evaluation. The IEEE
+// conversion rounds to nearest: a value up to half a unit above the largest
+// single still rounds down to it, and one further out becomes infinite. The
+// compilers we build with take the range of float to end at infinity, so
+// the conversion is defined for every double.
+[[gnu::always_inline]] inline float single_of(double x) { return static_cast<float>(x); }
 
 [[gnu::always_inline]] inline float arithmetic(Op op, float l, float r) {
   // Each operation is done in double and rounded once: for + - * / that is
@@ -493,57 +488,72 @@ void CompiledExpression::make_kept_program() {
     kept_steps_.push_back(k);
   }
   if (!held.empty()) load(held.back());
+  KeptStep end;
+  end.code = Kept::end;
+  kept_steps_.push_back(end);
+}
+
+// A kept step that calls out: a function, a division, a power or an
+// exponent. False once a domain failure was reported.
+bool CompiledExpression::calling_step(Machine& m, const KeptStep& k, float& top, float*& below) {
+  const auto other = [&k](float l, float r) { return other_arithmetic(k.op, l, r); };
+  switch (k.code) {
+    case Kept::function: return apply_function(m, k.fn, texts_[k.text], top);
+    case Kept::divide_constant: top = divide_single(top, k.value); return true;
+    case Kept::divide_variable: top = divide_single(top, *k.address); return true;
+    case Kept::divide_stack: top = divide_single(*--below, top); return true;
+    case Kept::divide_left_constant: top = divide_single(k.value, top); return true;
+    case Kept::divide_left_variable: top = divide_single(*k.address, top); return true;
+    case Kept::other_constant: top = other(top, k.value); return true;
+    case Kept::other_variable: top = other(top, *k.address); return true;
+    case Kept::other_stack: top = other(*--below, top); return true;
+    case Kept::other_left_constant: top = other(k.value, top); return true;
+    case Kept::other_left_variable: top = other(*k.address, top); return true;
+    default: return true;
+  }
+}
+
+// The kept program from step k on, with the top and the values below it as
+// the steps before left them. Without Calls, the first step that calls out
+// goes on in the form with calls, so that the steps that do not call need no
+// saved registers.
+template <bool Calls>
+bool CompiledExpression::run_kept(Machine& m, const KeptStep* k, float top, float* below, float& value) {
+  for (;; ++k) {
+    switch (k->code) {
+      case Kept::end: value = top; return true;
+      case Kept::load_constant: *below++ = top; top = k->value; break;
+      case Kept::load_variable: *below++ = top; top = *k->address; break;
+      case Kept::add_constant: top = add(top, k->value); break;
+      case Kept::add_variable: top = add(top, *k->address); break;
+      case Kept::add_stack: top = add(*--below, top); break;
+      case Kept::add_left_constant: top = add(k->value, top); break;
+      case Kept::add_left_variable: top = add(*k->address, top); break;
+      case Kept::subtract_constant: top = subtract(top, k->value); break;
+      case Kept::subtract_variable: top = subtract(top, *k->address); break;
+      case Kept::subtract_stack: top = subtract(*--below, top); break;
+      case Kept::subtract_left_constant: top = subtract(k->value, top); break;
+      case Kept::subtract_left_variable: top = subtract(*k->address, top); break;
+      case Kept::multiply_constant: top = multiply(top, k->value); break;
+      case Kept::multiply_variable: top = multiply(top, *k->address); break;
+      case Kept::multiply_stack: top = multiply(*--below, top); break;
+      case Kept::multiply_left_constant: top = multiply(k->value, top); break;
+      case Kept::multiply_left_variable: top = multiply(*k->address, top); break;
+      default:
+        if constexpr (!Calls) {
+          return run_kept<true>(m, k, top, below, value);
+        } else if (!calling_step(m, *k, top, below)) {
+          value = 0;
+          return false;
+        }
+    }
+  }
 }
 
 // The evaluation of a line run again: every element is kept, so each step
 // is its operation alone, with nothing to look up or report but a domain.
 bool CompiledExpression::evaluate_kept(Machine& m, float& value) {
-  float* below = stack_.data();  // the values under the top
-  float top = 0;
-  for (const KeptStep& k : kept_steps_) {
-    const auto other = [&k](float l, float r) { return other_arithmetic(k.op, l, r); };
-    switch (k.code) {
-      case Kept::load_constant: *below++ = top; top = k.value; break;
-      case Kept::load_variable: *below++ = top; top = *k.address; break;
-      case Kept::function: {
-        float a = top;  // through a copy: the top's address does not escape
-        if (!apply_function(m, k.fn, texts_[k.text], a)) {
-          value = 0;
-          return false;
-        }
-        top = a;
-        break;
-      }
-      case Kept::add_constant: top = add(top, k.value); break;
-      case Kept::add_variable: top = add(top, *k.address); break;
-      case Kept::add_stack: top = add(*--below, top); break;
-      case Kept::add_left_constant: top = add(k.value, top); break;
-      case Kept::add_left_variable: top = add(*k.address, top); break;
-      case Kept::subtract_constant: top = subtract(top, k.value); break;
-      case Kept::subtract_variable: top = subtract(top, *k.address); break;
-      case Kept::subtract_stack: top = subtract(*--below, top); break;
-      case Kept::subtract_left_constant: top = subtract(k.value, top); break;
-      case Kept::subtract_left_variable: top = subtract(*k.address, top); break;
-      case Kept::multiply_constant: top = multiply(top, k.value); break;
-      case Kept::multiply_variable: top = multiply(top, *k.address); break;
-      case Kept::multiply_stack: top = multiply(*--below, top); break;
-      case Kept::multiply_left_constant: top = multiply(k.value, top); break;
-      case Kept::multiply_left_variable: top = multiply(*k.address, top); break;
-      case Kept::divide_constant: top = divide_single(top, k.value); break;
-      case Kept::divide_variable: top = divide_single(top, *k.address); break;
-      case Kept::divide_stack: top = divide_single(*--below, top); break;
-      case Kept::divide_left_constant: top = divide_single(k.value, top); break;
-      case Kept::divide_left_variable: top = divide_single(*k.address, top); break;
-      case Kept::other_constant: top = other(top, k.value); break;
-      case Kept::other_variable: top = other(top, *k.address); break;
-      case Kept::other_stack: top = other(*--below, top); break;
-      case Kept::other_left_constant: top = other(k.value, top); break;
-      case Kept::other_left_variable: top = other(*k.address, top); break;
-      default: __builtin_unreachable();  // every code is a case: no range check
-    }
-  }
-  value = top;
-  return true;
+  return run_kept<false>(m, kept_steps_.data(), 0, stack_.data(), value);
 }
 
 // After an evaluation that looked its names up: whether every step now has

@@ -56,7 +56,7 @@ class CompiledExpression {
   // functions keep their order; only the reads of such operands move, and
   // nothing between writes a variable.
   enum class Kept : std::uint8_t {
-    load_constant, load_variable, function,
+    end, load_constant, load_variable, function,
     // Per operation: right operand a number, a name or the value below the
     // top; or left operand a number or a name, the top being the right one.
     add_constant, add_variable, add_stack, add_left_constant, add_left_variable,
@@ -101,6 +101,9 @@ class CompiledExpression {
   bool evaluate_looking_up(Machine& m, float& value, std::uint64_t generation);
   void note_if_kept(std::uint64_t generation);
   void make_kept_program();
+  template <bool Calls>
+  bool run_kept(Machine& m, const KeptStep* k, float top, float* below, float& value);
+  bool calling_step(Machine& m, const KeptStep& k, float& top, float*& below);
   void emit(Op op, std::string_view text = {}, Fn fn = Fn::negate);
   void emit_constant(float value);
   bool is_constant(std::size_t from) const;

@@ -102,9 +102,10 @@ class LineTable {
 
   // Inline: the run loop asks for the current line's slot for every line.
   Slot& slot_at(int index) {
-    const auto i = static_cast<std::size_t>(index < 0 ? 0 : index);
+    // A negative index is past every slot as a size, and reads slot 0.
+    const auto i = static_cast<std::size_t>(index);
     if (i < slots_.size() && slots_[i]) return *slots_[i];
-    return grow(i);
+    return grow(index < 0 ? 0 : i);
   }
   // The slot's text: the cleaned line as last fetched, or as a single-line IF
   // rewrote it.
