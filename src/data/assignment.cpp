@@ -369,7 +369,10 @@ void st_let(Machine& m) {
   // number variable it found.
   if (a && a->numeric_ready == data::vars(m).generation() && *a->kind == VarKind::number) {
     set_assign_target(m, a->serial, a->target);
-    if (a->numeric.run_ready(m)) m.words.clear();
+    if (a->numeric.run_ready(m)) {
+      m.run.error_flag = false;  // the store found its variable
+      m.words.clear();
+    }
     return;
   }
   // A + b that ran on this line before.

@@ -518,10 +518,10 @@ bool CompiledExpression::calling_step(Machine& m, const KeptStep& k, float& top,
 // goes on in the form with calls, so that the steps that do not call need no
 // saved registers.
 template <bool Calls>
-bool CompiledExpression::run_kept(Machine& m, const KeptStep* k, float top, float* below, float& value) {
+bool CompiledExpression::run_kept(Machine& m, const KeptStep* k, float top, float* below, float* out) {
   for (;; ++k) {
     switch (k->code) {
-      case Kept::end: value = top; return true;
+      case Kept::end: *out = top; return true;
       case Kept::load_constant: *below++ = top; top = k->value; break;
       case Kept::load_variable: *below++ = top; top = *k->address; break;
       case Kept::add_constant: top = add(top, k->value); break;
@@ -541,9 +541,8 @@ bool CompiledExpression::run_kept(Machine& m, const KeptStep* k, float top, floa
       case Kept::multiply_left_variable: top = multiply(*k->address, top); break;
       default:
         if constexpr (!Calls) {
-          return run_kept<true>(m, k, top, below, value);
+          return run_kept<true>(m, k, top, below, out);
         } else if (!calling_step(m, *k, top, below)) {
-          value = 0;
           return false;
         }
     }
@@ -553,7 +552,13 @@ bool CompiledExpression::run_kept(Machine& m, const KeptStep* k, float top, floa
 // The evaluation of a line run again: every element is kept, so each step
 // is its operation alone, with nothing to look up or report but a domain.
 bool CompiledExpression::evaluate_kept(Machine& m, float& value) {
-  return run_kept<false>(m, kept_steps_.data(), 0, stack_.data(), value);
+  if (run_kept<false>(m, kept_steps_.data(), 0, stack_.data(), &value)) return true;
+  value = 0;
+  return false;
+}
+
+bool CompiledExpression::evaluate_kept_into(Machine& m, float* out) {
+  return run_kept<false>(m, kept_steps_.data(), 0, stack_.data(), out);
 }
 
 // After an evaluation that looked its names up: whether every step now has
@@ -655,14 +660,6 @@ bool NumericAssignment::run(Machine& m) {
     }
     target_generation_ = data::vars(m).generation();
   }
-  *target_ = value;
-  m.run.error_flag = false;  // the store found its variable
-  return true;
-}
-
-bool NumericAssignment::run_ready(Machine& m) {
-  float value = 0;
-  if (!compiled_.evaluate_kept(m, value)) return false;
   *target_ = value;
   m.run.error_flag = false;  // the store found its variable
   return true;

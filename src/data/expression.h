@@ -39,6 +39,8 @@ class CompiledExpression {
   bool kept_for(std::uint64_t generation) const { return kept_ && kept_generation_ == generation; }
   // The evaluation without lookups, once kept_for the store's generation.
   bool evaluate_kept(Machine& m, float& value);
+  // The same into *out, which is written only when no failure was reported.
+  bool evaluate_kept_into(Machine& m, float* out);
 
   enum class Op : std::uint8_t {
     constant, add, subtract, multiply, divide, power, exponent, variable,
@@ -102,7 +104,7 @@ class CompiledExpression {
   void note_if_kept(std::uint64_t generation);
   void make_kept_program();
   template <bool Calls>
-  bool run_kept(Machine& m, const KeptStep* k, float top, float* below, float& value);
+  bool run_kept(Machine& m, const KeptStep* k, float top, float* below, float* out);
   bool calling_step(Machine& m, const KeptStep& k, float& top, float*& below);
   void emit(Op op, std::string_view text = {}, Fn fn = Fn::negate);
   void emit_constant(float value);
@@ -129,8 +131,10 @@ class NumericAssignment {
   bool ready(std::uint64_t generation) const {
     return balanced_ && target_ && target_generation_ == generation && compiled_.kept_for(generation);
   }
-  // run, once ready: the evaluation and the store, nothing looked up.
-  bool run_ready(Machine& m);
+  // run, once ready: the evaluation stored into the target, nothing looked
+  // up. The caller clears the error flag, as a store that found its
+  // variable does.
+  bool run_ready(Machine& m) { return compiled_.evaluate_kept_into(m, target_); }
 
  private:
   std::string target_name_;

@@ -40,7 +40,7 @@ struct PreparedLine {
   std::string text;  // the cleaned line: the raw statement text
   std::array<Span, word_slots> spans{};
   int count = 1;  // blanks in the line plus one; not limited
-  Statement run = nullptr;  // nullptr: an empty line or a comment
+  Statement run = nullptr;  // nullptr until prepared; a comment's for an empty line
   bool needs_window = false;
   // The statement after THEN of a single-line IF on this text.
   std::unique_ptr<PreparedLine> then_part;

@@ -4,13 +4,15 @@
 
 #include "engine/errors.h"
 #include "engine/machine.h"
+#include "engine/statements.h"
 
 namespace tarn::engine {
 
 namespace {
 
-// The routine a line's command word selects; none for an empty line or a
-// comment, the assignment for a word that is no keyword.
+// The routine a line's command word selects: the comment's, which does
+// nothing, for an empty line or a comment, so that every line has one; the
+// assignment for a word that is no keyword.
 void choose_routine(PreparedLine& p) {
   const std::string_view command = p.view(0);
   if (const StatementRow* row = find_statement(command)) {
@@ -18,8 +20,8 @@ void choose_routine(PreparedLine& p) {
     p.needs_window = row->guard == Guard::window;
     return;
   }
-  if (p.text.empty() || command.starts_with('\'') || command.starts_with('/')) return;
-  p.run = assignment_statement();
+  const bool nothing = p.text.empty() || command.starts_with('\'') || command.starts_with('/');
+  p.run = nothing ? st_comment : assignment_statement();
 }
 
 void prepare_text(PreparedLine& p, std::string_view cleaned) {
@@ -46,7 +48,6 @@ std::string_view cleaned_view(std::string_view delivered) {
 void dispatch(Machine& m, PreparedLine& p) {
   m.lines.executing = &p;
   m.words.take(p);
-  if (!p.run) return;
   if (p.needs_window && !m.run.script_window_open) [[unlikely]] {
     fail(m, "Error:Window is not open!");
     return;

@@ -79,6 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
                          "SETSCROLLRANGE 140 0 10\nWAIT\nSUBVSCROLL\nGETSCROLLPOSITION 140 p\n"
                          "CONVERT t$ = STR$(p)\nMESSAGEBOX \"h\" & t$\nENDSUB\n",
                    {box(" 1"), box(" 2")}, 0, "vscroll 1 140\nvscroll 1 140\n"},
+        ScriptCase{"a_resize_keeps_the_room_of_a_shown_window_bar",
+                   win + "DEFNUM a b w h\nDEFSTR t$\nSETSCROLLRANGE -2 0 200\nWAIT\nSUBONSIZE\nGETAREASIZE a b w h\n"
+                         "CONVERT t$ = STR$(w)\nMESSAGEBOX \"h\" & t$\nCONVERT t$ = STR$(h)\nMESSAGEBOX \"h\" & t$\nENDSUB\n",
+                   {box(" 327"), box(" 275")}, 0, "size 350 300\n"},
         // A box takes the focus from the edit the user typed into, and gives
         // it back to the window, whose keys then run their subroutines; a
         // run without a box leaves the focus where it was.

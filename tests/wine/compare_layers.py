@@ -32,9 +32,12 @@ import subprocess
 import sys
 import time
 
-# The share of a picture's control pixels that may differ: the faces, frames
-# and scroll-bar buttons that each system paints in its own way.
-FACE_TOLERANCE = 0.25
+# The share of a picture's control pixels that may differ. The headless
+# layer paints the faces, frames, scroll bars and boxes of the real one
+# pixel for pixel (tests/reference/control_faces.png); what is left is text,
+# whose glyphs FreeType and Wine draw each their own way, and the list
+# view's header and rows.
+FACE_TOLERANCE = 0.15
 
 
 def read_png(path):

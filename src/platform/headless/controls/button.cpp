@@ -89,8 +89,12 @@ void ButtonControl::paint(Bitmap& b) const {
   if (type == button_style::owner_draw || type == button_style::push_button) {
     const bool drawn = type == button_style::owner_draw;
     b.fill(outer, drawn ? colours().background : system_colour::button_face);
-    if (flat) {
-      paint::frame(b, outer, drawn ? paint::colour::frame : paint::colour::black);
+    if (flat && drawn) {
+      paint::frame(b, outer, paint::colour::frame);
+    } else if (flat) {
+      // The system's flat push button: a frame, and a white ring inside it.
+      paint::frame(b, outer, paint::colour::frame);
+      paint::frame(b, paint::inset(outer, 1), paint::colour::white);
     } else {
       paint::raised_edge(b, outer);
     }
@@ -103,12 +107,9 @@ void ButtonControl::paint(Bitmap& b) const {
   b.fill(r, colours().background);
   if (is_check_box()) {
     const Rect box{r.x, r.y + (r.height - 13) / 2, 13, 13};
+    // BS_FLAT changes nothing here: the box is sunken all the same.
     b.fill(box, paint::colour::white);
-    if (flat) {
-      paint::frame(b, box, paint::colour::black);
-    } else {
-      paint::sunken_edge(b, box);
-    }
+    paint::sunken_edge(b, box);
     if (check_ != platform::check_state::unchecked) paint::check_mark(b, box, paint::colour::black);
   } else if (is_radio_button()) {
     paint::radio(b, {r.x, r.y + (r.height - 12) / 2, 12, 12}, check_ == platform::check_state::checked);

@@ -48,27 +48,43 @@ void Control::describe(ControlState& s) const {
 }
 
 // The scroll bars a style shows are painted at the range 0 to 100, as a
-// new window system bar is.
+// new window system bar is, and enabled where the control can scroll.
+// With both, each bar reaches one pixel into the corner between them.
 Rect Control::paint_frame(Bitmap& b) const {
   constexpr int bar = paint::scroll_bar_size;
   Rect r = paint::paint_box(rect());
-  // ES_SUNKEN gives a rich edit no edge of its own, as Wine draws it.
+  const std::uint32_t s = shown_style();
+  // ES_SUNKEN gives a rich edit no edge of its own, as Wine draws it. A
+  // border beside the client edge is a ring of the face colour around it.
   if (shown_ex_style() & window_ex_style::client_edge) {
+    if (s & window_style::border) {
+      paint::frame(b, r, system_colour::button_face);
+      r = paint::inset(r, 1);
+    }
     paint::sunken_edge(b, r);
     r = paint::inset(r, 2);
-  } else if (shown_style() & window_style::border) {
+  } else if (s & window_style::border) {
     paint::frame(b, r, paint::colour::frame);
     r = paint::inset(r, 1);
   }
-  const std::uint32_t s = shown_style();
   const bool v = (s & window_style::vscroll) != 0 && r.width > bar;
   const bool h = (s & window_style::hscroll) != 0 && r.height > bar;
+  const Rect room{r.x, r.y, std::max(r.width - (v ? bar : 0), 0), std::max(r.height - (h ? bar : 0), 0)};
   const ScrollState fresh{0, 100, 0};
-  if (v) paint::scroll_bar(b, {r.x + r.width - bar, r.y, bar, r.height - (h ? bar : 0)}, true, fresh, paint::colour::white);
-  if (h) paint::scroll_bar(b, {r.x, r.y + r.height - bar, r.width - (v ? bar : 0), bar}, false, fresh, paint::colour::white);
-  if (v && h) b.fill({r.x + r.width - bar, r.y + r.height - bar, bar, bar}, system_colour::button_face);
-  return {r.x, r.y, std::max(r.width - (v ? bar : 0), 0), std::max(r.height - (h ? bar : 0), 0)};
+  const Rect& at = rect();
+  if (v) {
+    paint::own_scroll_bar(b, {r.x + r.width - bar, r.y, bar, r.height - (h ? bar - 1 : 0)}, true, fresh,
+                          own_bar_scrolls(true, room), at.x, at.y);
+  }
+  if (h) {
+    paint::own_scroll_bar(b, {r.x, r.y + r.height - bar, r.width - (v ? bar - 1 : 0), bar}, false, fresh,
+                          own_bar_scrolls(false, room), at.x, at.y);
+  }
+  if (v && h) b.fill({r.x + r.width - bar + 1, r.y + r.height - bar + 1, bar - 1, bar - 1}, system_colour::button_face);
+  return room;
 }
+
+bool Control::own_bar_scrolls(bool, const Rect&) const { return true; }
 
 namespace {
 

@@ -120,6 +120,9 @@ class Control {
   // client edge, the scroll bars it shows) and gives the client rectangle
   // inside them.
   Rect paint_frame(Bitmap& picture) const;
+  // Whether the control's own bar can scroll its content of the room given
+  // (the client rectangle): a bar that cannot is shown disabled.
+  virtual bool own_bar_scrolls(bool vertical, const Rect& room) const;
   // A class names the interface objects it is, once, as it is made.
   template <class Interface>
   void offer(Interface* object) {

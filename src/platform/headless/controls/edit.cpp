@@ -42,6 +42,24 @@ bool EditControl::type_text(ControlHost& host, std::string_view typed) {
   return true;
 }
 
+// A box's bar scrolls only once its text goes past the room, down for the
+// lines and across for the widest of them.
+bool EditControl::own_bar_scrolls(bool vertical, const Rect& room) const {
+  paint::TextPainter& p = paint::text_painter();
+  const FontSpec& f = font() ? *font() : paint::system_font();
+  const std::string& all = text();
+  int lines = 0;
+  int widest = 0;
+  for (std::size_t from = 0; from <= all.size();) {
+    const std::size_t end = std::min(all.find("\r\n", from), all.size());
+    widest = std::max(widest, p.width(std::string_view(all).substr(from, end - from), f));
+    ++lines;
+    from = end + 2;
+  }
+  if (vertical) return static_cast<long long>(lines) * p.line_height(f) > room.height - 1;
+  return widest > room.width - 2 - margins_.left - margins_.right;
+}
+
 void EditControl::paint(Bitmap& b) const {
   const Rect r = paint_frame(b);
   b.fill(r, colours().background);

@@ -28,6 +28,8 @@ class EditControl : public Control, public platform::Edit {
     return {kind() == ControlClass::rich_edit, (style() & edit_style::multiline) != 0};
   }
 
+  bool own_bar_scrolls(bool vertical, const Rect& room) const override;
+
   Margins margins_;
 };
 

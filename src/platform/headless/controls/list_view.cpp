@@ -208,7 +208,7 @@ void ListViewControl::paint_focused(Bitmap& b, bool focused) const {
   lefts.push_back(edge(x));
   const auto button = [&](const Rect& head) {
     view.fill(head, system_colour::button_face);
-    paint::raised_edge(view, head);
+    paint::soft_raised_edge(view, head);
   };
   for (std::size_t k = 0; k < columns_.size(); ++k) {
     const Rect head{lefts[k], 0, lefts[k + 1] - lefts[k], header};

@@ -4,7 +4,6 @@
 #include "platform/win32_values.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 namespace tarn::platform::headless::paint {
@@ -40,6 +39,11 @@ void ring(Bitmap& b, const Rect& r, std::uint32_t top_left, std::uint32_t bottom
 void frame(Bitmap& b, const Rect& r, std::uint32_t c) { ring(b, r, c, c); }
 
 void raised_edge(Bitmap& b, const Rect& r) {
+  ring(b, r, colour::light, colour::dark_shadow);
+  ring(b, inset(r, 1), colour::white, colour::shadow);
+}
+
+void soft_raised_edge(Bitmap& b, const Rect& r) {
   ring(b, r, colour::white, colour::dark_shadow);
   ring(b, inset(r, 1), colour::light, colour::shadow);
 }
@@ -49,50 +53,69 @@ void sunken_edge(Bitmap& b, const Rect& r) {
   ring(b, inset(r, 1), colour::dark_shadow, colour::light);
 }
 
+// The glyph lies in the square of the box's smaller side, centred in the
+// box: across, on the square's middle pixel; along, an arrow pointing up or
+// left ends its base at the middle, and one pointing down or right is its
+// mirror moved back a pixel, as the system's arrow font draws them at 13,
+// 16 and 17 pixels.
 void arrow(Bitmap& b, const Rect& box, Direction d, std::uint32_t c) {
-  const int size = std::max(std::min(box.width, box.height) / 4, 2);  // rows of the triangle
-  const int cx = box.x + box.width / 2;
-  const int cy = box.y + box.height / 2;
-  for (int i = 0; i < size; ++i) {
-    const int half = i;
+  const int side = std::min(box.width, box.height);
+  const int rows = std::max(side / 4, 2);  // rows of the triangle, the widest 2 * rows - 1
+  const int sx = box.x + (box.width - side) / 2;
+  const int sy = box.y + (box.height - side) / 2;
+  const int across = (side - 1) / 2;
+  const int back = side / 2 - rows + 1;       // the apex of an up or left arrow
+  const int forward = side - 1 - back - rows;  // the base of a down or right arrow
+  for (int i = 0; i < rows; ++i) {
     switch (d) {
-      case Direction::up: hline(b, cx - half, cy - size / 2 + i, 2 * half + 1, c); break;
-      case Direction::down: hline(b, cx - half, cy + size / 2 - i, 2 * half + 1, c); break;
-      case Direction::left: vline(b, cx - size / 2 + i, cy - half, 2 * half + 1, c); break;
-      case Direction::right: vline(b, cx + size / 2 - i, cy - half, 2 * half + 1, c); break;
+      case Direction::up: hline(b, sx + across - i, sy + back + i, 2 * i + 1, c); break;
+      case Direction::down: hline(b, sx + across - i, sy + forward + rows - 1 - i, 2 * i + 1, c); break;
+      case Direction::left: vline(b, sx + back + i, sy + across - i, 2 * i + 1, c); break;
+      case Direction::right: vline(b, sx + forward + rows - 1 - i, sy + across - i, 2 * i + 1, c); break;
     }
   }
 }
 
-void arrow_button(Bitmap& b, const Rect& box, Direction d, std::uint32_t face) {
+void arrow_button(Bitmap& b, const Rect& box, Direction d, std::uint32_t face, bool enabled) {
   b.fill(box, face);
-  raised_edge(b, box);
-  arrow(b, box, d, colour::black);
+  if (enabled) {
+    raised_edge(b, box);
+    arrow(b, box, d, colour::black);
+    return;
+  }
+  soft_raised_edge(b, box);
+  arrow(b, {box.x + 1, box.y + 1, box.width, box.height}, d, colour::white);
+  arrow(b, box, d, colour::shadow);
 }
 
 void check_mark(Bitmap& b, const Rect& box, std::uint32_t c) {
-  // A tick of three pixels' thickness: down from the left, then up to the right.
-  const int x = box.x + 3;
-  const int y = box.y + 5;
-  for (int i = 0; i < 7; ++i) {
-    const int dy = i < 3 ? i : 4 - i;
-    vline(b, x + i, y + dy, 3, c);
-  }
+  // A tick of three pixels' thickness: down from the left, then up to the
+  // right; the top of each of its columns below the box's sixth row.
+  constexpr int drop[7] = {1, 2, 2, 1, 0, -1, -2};
+  for (int i = 0; i < 7; ++i) vline(b, box.x + 3 + i, box.y + 5 + drop[i], 3, c);
 }
 
 void radio(Bitmap& b, const Rect& box, bool checked) {
-  // A circle of radius 6 on a 12-pixel box: dark above, light below, white inside.
-  const double r = 5.5;
-  const double cx = box.x + 5.5;
-  const double cy = box.y + 5.5;
-  for (int y = box.y; y < box.y + 12; ++y) {
-    for (int x = box.x; x < box.x + 12; ++x) {
-      const double d = std::hypot(x - cx, y - cy);
-      if (d > r + 0.5) continue;
+  // The system's circle, 12 pixels high and 13 wide: shadow and dark
+  // shadow above, white and light below, white inside; K the dot of a
+  // checked one.
+  static constexpr const char* rows[12] = {
+      ".....SSSS....", "...SSDDDDSS..", "..SSDWWWWD.W.", "..SDWWWWWWLW.", ".SDWWWKKWWWLW", ".SDWWKKKKWWLW",
+      ".SDWWKKKKWWLW", ".SDWWWKKWWWLW", "..SDWWWWWWLW.", "..WWLWWWWLWW.", "...WWLLLLWW..", ".....WWWW....",
+  };
+  for (int y = 0; y < 12; ++y) {
+    for (int x = 0; x < 13; ++x) {
+      const char k = rows[y][x];
       std::uint32_t c = colour::white;
-      if (d > r - 1.0) c = (y - cy) + (x - cx) < 0 ? colour::shadow : colour::light;
-      if (checked && d < 2.6) c = colour::black;
-      b.set(x, y, c);
+      switch (k) {
+        case '.': continue;
+        case 'S': c = colour::shadow; break;
+        case 'D': c = colour::dark_shadow; break;
+        case 'L': c = colour::light; break;
+        case 'K': c = checked ? colour::black : colour::white; break;
+        default: break;
+      }
+      b.set(box.x + x, box.y + y, c);
     }
   }
 }
@@ -163,27 +186,58 @@ void text_lines(Bitmap& b, const Rect& r, std::string_view text, const std::opti
   }
 }
 
-// A scroll bar: arrows at both ends, the track between, and the thumb where
-// the position lies in the range (none for an empty range).
-void scroll_bar(Bitmap& b, const Rect& r, bool vertical, const ScrollState& s, std::uint32_t track) {
-  b.fill(r, track);
+namespace {
+
+// The system's bar metrics: an arrow button is as long as a bar is thick,
+// and so is the thumb, whatever the bar's own thickness.
+constexpr int arrow_length = scroll_bar_size;
+constexpr int thumb_length = scroll_bar_size;
+constexpr int least_track = 4;
+
+// Arrows at both ends and the
+// thumb where the position lies in the range, when it is enabled and the
+// track has room for it. An empty range shows its thumb at the start, as
+// the window system draws it.
+void bar_buttons(Bitmap& b, const Rect& r, bool vertical, const ScrollState& s, bool enabled) {
   const int length = vertical ? r.height : r.width;
-  const int thick = vertical ? r.width : r.height;
-  const int arrow = std::min(thick, length / 2);
+  // A bar too short for both arrows and the least track shares what it has.
+  const int arrow = length < 2 * arrow_length + least_track ? std::max((length - least_track) / 2, 0) : arrow_length;
   const Rect first = vertical ? Rect{r.x, r.y, r.width, arrow} : Rect{r.x, r.y, arrow, r.height};
   const Rect last = vertical ? Rect{r.x, r.y + r.height - arrow, r.width, arrow}
                              : Rect{r.x + r.width - arrow, r.y, arrow, r.height};
-  arrow_button(b, first, vertical ? Direction::up : Direction::left, system_colour::button_face);
-  arrow_button(b, last, vertical ? Direction::down : Direction::right, system_colour::button_face);
-  const int room = length - 2 * arrow - thick;
-  if (room < 0) return;
-  // An empty range shows its thumb at the start, as the window system draws it.
+  const std::uint32_t face = system_colour::button_face;
+  arrow_button(b, first, vertical ? Direction::up : Direction::left, face, enabled);
+  arrow_button(b, last, vertical ? Direction::down : Direction::right, face, enabled);
+  const int room = length - 2 * arrow - thumb_length;
+  if (room < 0 || !enabled) return;
   const long long span = static_cast<long long>(s.max) - s.min;
   const long long offset = span <= 0 ? 0 : static_cast<long long>(room) * (static_cast<long long>(s.position) - s.min) / span;
   const int at = arrow + static_cast<int>(offset);
-  const Rect thumb = vertical ? Rect{r.x, r.y + at, r.width, thick} : Rect{r.x + at, r.y, thick, r.height};
-  b.fill(thumb, system_colour::button_face);
+  const Rect thumb = vertical ? Rect{r.x, r.y + at, r.width, thumb_length} : Rect{r.x + at, r.y, thumb_length, r.height};
+  b.fill(thumb, face);
   raised_edge(b, thumb);
+}
+
+}  // namespace
+
+void scroll_bar(Bitmap& b, const Rect& r, bool vertical, const ScrollState& s, std::uint32_t track) {
+  b.fill(r, track);
+  bar_buttons(b, r, vertical, s, true);
+}
+
+void own_scroll_bar(Bitmap& b, const Rect& r, bool vertical, const ScrollState& s, bool enabled, int origin_x,
+                    int origin_y) {
+  const int x0 = std::max(r.x, 0);
+  const int y0 = std::max(r.y, 0);
+  const int x1 = std::min(r.x + r.width, b.width);
+  const int y1 = std::min(r.y + r.height, b.height);
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      const bool odd = ((static_cast<long long>(x) - origin_x + y - origin_y) & 1) != 0;
+      b.set(x, y, odd ? colour::white : system_colour::button_face);
+    }
+  }
+  bar_buttons(b, r, vertical, s, enabled);
 }
 
 }  // namespace tarn::platform::headless::paint

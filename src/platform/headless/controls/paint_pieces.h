@@ -38,21 +38,34 @@ Rect paint_box(const Rect& r);
 
 // A one-pixel frame just inside r.
 void frame(Bitmap& b, const Rect& r, std::uint32_t c);
-// The two-pixel edges of a raised button and of a sunken field (client edge).
+// The two-pixel edges: raised (light, then white, at the top left; dark
+// shadow, then shadow, at the bottom right), as owner-drawn buttons, scroll
+// arrows and thumbs have it; the soft raised edge of header items and
+// disabled arrows (white outside, light inside); and a sunken field (client
+// edge).
 void raised_edge(Bitmap& b, const Rect& r);
+void soft_raised_edge(Bitmap& b, const Rect& r);
 void sunken_edge(Bitmap& b, const Rect& r);
 
 enum class Direction { up, down, left, right };
-// A small solid triangle centred in box.
+// A small solid triangle in box, placed as the system's arrow glyph is in
+// the square of the box's smaller side.
 void arrow(Bitmap& b, const Rect& box, Direction d, std::uint32_t c);
-// A face with a raised edge and an arrow on it, as scroll bars and combo boxes show.
-void arrow_button(Bitmap& b, const Rect& box, Direction d, std::uint32_t face);
-// A scroll bar: arrows at both ends, the track in its colour between, and
-// the thumb where the position lies in the range.
+// A face with a raised edge and an arrow on it, as scroll bars and combo
+// boxes show; a disabled one has the soft edge and a grey, embossed arrow.
+void arrow_button(Bitmap& b, const Rect& box, Direction d, std::uint32_t face, bool enabled = true);
+// A scroll-bar control: arrows at both ends, the track in its colour
+// between, and the thumb where the position lies in the range.
 void scroll_bar(Bitmap& b, const Rect& r, bool vertical, const ScrollState& s, std::uint32_t track);
+// A control's own bar (WS_VSCROLL, WS_HSCROLL): its track is the checked
+// pattern of face and white, laid from the control's top left (origin_x,
+// origin_y); a bar with nothing to scroll is disabled, with grey arrows and
+// no thumb.
+void own_scroll_bar(Bitmap& b, const Rect& r, bool vertical, const ScrollState& s, bool enabled, int origin_x,
+                    int origin_y);
 // The tick of a checked box of 13 pixels.
 void check_mark(Bitmap& b, const Rect& box, std::uint32_t c);
-// A round radio button of 12 pixels, with its dot when checked.
+// The round box of a radio button, 12 pixels high, with its dot when checked.
 void radio(Bitmap& b, const Rect& box, bool checked);
 
 // Text in a font. The controls draw text through one painter, by default
