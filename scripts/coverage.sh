@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Line and branch coverage of the tests, from gcov's counters, summed up by
 # gcovr.
-#   native: the native tests (build/coverage) over src/ and tools/tarn/,
-#           less the code that is built for Windows only;
+#   native: the native tests (build/coverage) over src/, then over src/ and
+#           tools/tarn/, less the code that is built for Windows only;
 #   win32:  the tests under Wine (build/win32-coverage) over the code built
 #           for Windows only: src/platform/win32/ (also reported alone),
 #           src/runner/, src/platform/headless/windows/ and tarn.exe's own
@@ -24,10 +24,13 @@ windows_only=(src/platform/win32/ src/runner/ src/platform/headless/windows/ too
 failed=0
 
 # gcovr over one build: the totals on standard output, the table in a file.
+# Branches count the choices the code makes, not the compiler's own: those
+# to exception handlers and those it proves never taken are left out.
 report() {
   local build=$1 title=$2; shift 2
   echo "== $title"
-  gcovr -r "$root" "$build" -j "$jobs" --exclude-throw-branches "$@" -o "$build/coverage-$title.txt" --print-summary |
+  gcovr -r "$root" "$build" -j "$jobs" --exclude-throw-branches --exclude-unreachable-branches "$@" \
+    -o "$build/coverage-$title.txt" --print-summary |
     grep -E '^(lines|branches):'
 }
 
@@ -41,12 +44,14 @@ native() {
   ctest --test-dir build/coverage -j "$jobs" -E "$limited" --output-on-failure >build/coverage/tests.log 2>&1 || failed=1
   local scratch
   scratch=$(mktemp -d)
-  GCOV_PREFIX=$scratch ctest --test-dir build/coverage -R "$limited" >>build/coverage/tests.log 2>&1 || failed=1
+  GCOV_PREFIX=$scratch GCOV_ERROR_FILE=$scratch/errors ctest --test-dir build/coverage -R "$limited" \
+    >>build/coverage/tests.log 2>&1 || failed=1
   rm -rf "$scratch"
   grep -E '^\s+[0-9]+ - .*\((Failed|Timeout)\)' build/coverage/tests.log || true
   local excludes=()
   for w in "${windows_only[@]}"; do excludes+=(--exclude "$w"); done
-  report build/coverage native --filter src/ --filter tools/tarn/ "${excludes[@]}"
+  report build/coverage native-src --filter src/ "${excludes[@]}"
+  report build/coverage native-src-and-tool --filter src/ --filter tools/tarn/ "${excludes[@]}"
 }
 
 win32() {

@@ -73,6 +73,19 @@ TEST_F(MenuTrees, ASecondBarReplacesTheFirstAndDestroysItsDropDowns) {
       << json;
 }
 
+// A drop-down of the bar made the bar itself: destroying the old bar spares
+// it, with what it holds, and its items still run their subroutines.
+TEST_F(MenuTrees, ADropDownOfTheBarMadeTheBarIsSpared) {
+  s.start(win +
+          "DEFINT deep\nCREATEMENU bar\nCREATEPOPUPMENU file\nCREATEPOPUPMENU deep\nADDMENUITEM deep 7 Inner\n"
+          "ADDMENU file 0 deep More\nADDMENUITEM file 5 Open\nADDMENU bar 0 file &File\nSETMENU bar\nSETMENU file\nWAIT\n"
+          "SUBMENUID 7\nMESSAGEBOX \"pick\" & \"inner\"\nENDSUB");
+  EXPECT_EQ(bar(), (Items{{"More", 0, {{"Inner", 7, {}}}}, {"Open", 5, {}}}));
+  s.driver->post_menu_pick(s.machine.run.script_window, 7, 0);
+  s.layer.windows.dispatch_pending();
+  EXPECT_EQ(s.box_lines(), (std::vector<std::string>{"[pick] inner"}));
+}
+
 TEST_F(MenuTrees, PicksRunTheirBindingsOnlyForBoundIds) {
   s.start(win +
           "CREATEMENU bar\nCREATEPOPUPMENU file\nADDMENUITEM file 5 Open\nADDMENUITEM file 120 Far\n"

@@ -1,6 +1,7 @@
 // tarn build: the layout of a built program, and every refusal.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -175,6 +176,20 @@ struct Refusal {
 
 void make_fifo(const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }
 
+// A link to a character device. A build that wrongly wrote through it would
+// replace the device, so the device is a private null device in the test's
+// directory where the system lets us make one (as root), and the system's
+// /dev/null only otherwise.
+void link_to_a_device(const fs::path& link) {
+  const fs::path own = link.parent_path() / "null-device";
+  const bool made = ::mknod(own.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+  struct stat info {};
+  const fs::path device = made ? own : fs::path("/dev/null");
+  ASSERT_EQ(::stat(device.c_str(), &info), 0);
+  ASSERT_TRUE(S_ISCHR(info.st_mode)) << device << " is not a character device on this machine";
+  fs::create_symlink(device, link);
+}
+
 class TarnBuildRefuses : public TarnBuild, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(TarnBuildRefuses, NamingTheFileAndWritingNothing) {
@@ -231,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const fs::path& d) { make_fifo(d / "fifo.exe"); }},
         Refusal{"output_links_to_a_device", fine_script, "", "null.exe",
                 "@null.exe: cannot be written (it is a character device, not a regular file)",
-                [](const fs::path& d) { fs::create_symlink("/dev/null", d / "null.exe"); }},
+                [](const fs::path& d) { link_to_a_device(d / "null.exe"); }},
         Refusal{"output_is_read_only", fine_script, "", "ro.exe", "@ro.exe: cannot be written (it is read-only)",
                 [](const fs::path& d) {
                   write_bytes((d / "ro.exe").string(), "keep");

@@ -1,11 +1,16 @@
 // What only the real controls show: the fonts and brushes the layer gives
 // them are released when replaced and when the window goes, colour requests
 // are answered with the control's colours, the layer-drawn button greys its
-// caption when disabled, and Tab and Enter typed into a watched control
-// reach the window as notifications.
+// caption when disabled, Tab and Enter typed into a watched control
+// reach the window as notifications, controls of the same colours share a
+// brush that outlives none of them, and a list filled row after row shows
+// every row once the window's messages are pumped.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "shared/shared_harness.h"
@@ -113,6 +118,115 @@ TEST(Win32Controls, AWatchedControlReportsTabAndEnterInsteadOfTakingThem) {
   EXPECT_EQ(s.layer.controls.control_text(w, 144), "a\r\n\t");
   s.close_by_user();
 }
+
+TEST(Win32Controls, ControlsOfOneColourShareABrushThatLastsWhileAnyHoldsIt) {
+  Session s;
+  s.start(win + "WCONTROL WEDITBOX 10 10 100 20 FLAT 144\nWCONTROL WEDITBOX 10 40 100 20 FLAT 145\nWAIT");
+  const auto w = s.machine.run.script_window;
+  HWND parent = win32(s).native_window(w);
+  const auto brush_of = [&](int id) {
+    HWND edit = win32(s).native_control(w, id);
+    HDC dc = GetDC(edit);
+    const auto b = reinterpret_cast<HBRUSH>(
+        SendMessageA(parent, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(edit)));
+    ReleaseDC(edit, dc);
+    return b;
+  };
+  s.run_lines("CONTROLCOLOR 144 RGB 0 0 0 10 20 30\nCONTROLCOLOR 145 RGB 0 0 0 10 20 30");
+  const HBRUSH shared = brush_of(144);
+  EXPECT_EQ(brush_of(145), shared);
+  s.run_lines("CONTROLCOLOR 144 RGB 0 0 0 0 255 0");
+  EXPECT_NE(brush_of(144), shared);
+  EXPECT_EQ(GetObjectType(shared), static_cast<DWORD>(OBJ_BRUSH)) << "145 still paints with it";
+  s.run_lines("CONTROLCOLOR 145 RGB 0 0 0 0 255 0");
+  EXPECT_EQ(brush_of(145), brush_of(144));
+  EXPECT_EQ(GetObjectType(shared), 0u) << "released with its last holder";
+  s.close_by_user();
+}
+
+// The client area as the control shows it.
+std::vector<std::uint32_t> face_of(HWND h) {
+  RECT r{};
+  GetClientRect(h, &r);
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+  bi.bmiHeader.biWidth = r.right;
+  bi.bmiHeader.biHeight = -r.bottom;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  bi.bmiHeader.biCompression = BI_RGB;
+  HDC window_dc = GetDC(h);
+  HDC dc = CreateCompatibleDC(window_dc);
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  BitBlt(dc, 0, 0, r.right, r.bottom, window_dc, 0, 0, SRCCOPY);
+  GdiFlush();
+  const auto* p = static_cast<const std::uint32_t*>(bits);
+  std::vector<std::uint32_t> face(p, p + static_cast<std::size_t>(r.right) * static_cast<std::size_t>(r.bottom));
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(h, window_dc);
+  return face;
+}
+
+struct ListFill {
+  const char* name;
+  const char* make;  // the list with the id 144
+  const char* add;   // one row
+};
+
+const ListFill list_fills[] = {
+    {"list_box", "WCONTROL WLISTBOX 10 10 150 100 LSTANDARD|LNOTIFY 144", "ADDSTRING 144 t$"},
+    {"list_view", "WCONTROL WLISTVIEW 10 10 150 100 NORMAL 144\nADDLVCOLUMN 144 0 t$", "ADDLVITEM 144 i t$"},
+};
+
+void PrintTo(const ListFill& f, std::ostream* os) { *os << f.name; }
+
+class Win32ListFill : public ::testing::TestWithParam<ListFill> {};
+
+std::string fill_rows(const ListFill& f) { return std::string("FOR i = 0 TO 29\n") + f.add + "\nNEXT i"; }
+
+// Rows added one after another paint once, not a row at a time; what the
+// window shows once pumped is still every row, and a look at the list
+// before then sees it as it is.
+TEST_P(Win32ListFill, ShowsEveryRowOncePumpedAndIsSeenAsItIs) {
+  const ListFill& f = GetParam();
+  Session s;
+  s.start(win + "DEFNUM i\nDEFSTR t$\nt$ = \"row\"\n" + f.make + "\nWAIT");
+  const auto w = s.machine.run.script_window;
+  HWND list = win32(s).native_control(w, 144);
+  s.layer.windows.dispatch_pending();
+  const auto empty = face_of(list);
+  s.run_lines(fill_rows(f));
+  EXPECT_TRUE(s.layer.controls.control_visible(w, 144));
+  EXPECT_TRUE(GetWindowLongA(list, GWL_STYLE) & WS_VISIBLE);
+  s.run_lines(fill_rows(f));
+  s.layer.windows.dispatch_pending();
+  const auto shown = face_of(list);
+  EXPECT_NE(shown, empty) << "the rows are painted";
+  RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  EXPECT_EQ(face_of(list), shown) << "what the pump showed was the whole list";
+  s.close_by_user();
+}
+
+TEST_P(Win32ListFill, AHiddenListStaysHidden) {
+  const ListFill& f = GetParam();
+  Session s;
+  s.start(win + "DEFNUM i\nDEFSTR t$\nt$ = \"row\"\n" + f.make + "\nWAIT");
+  const auto w = s.machine.run.script_window;
+  HWND list = win32(s).native_control(w, 144);
+  ShowWindow(list, SW_HIDE);
+  s.run_lines(fill_rows(f));
+  s.layer.windows.dispatch_pending();
+  EXPECT_FALSE(IsWindowVisible(list));
+  EXPECT_FALSE(s.layer.controls.control_visible(w, 144));
+  s.close_by_user();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, Win32ListFill, ::testing::ValuesIn(list_fills),
+                         [](const ::testing::TestParamInfo<ListFill>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace tarn::test

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/win32/controls/held_redraw.h"
 #include "platform/win32/controls/scroll_bar.h"
 #include "platform/win32/win32_source_editor.h"
 
@@ -13,7 +14,7 @@ HWND Win32Controls::child(WindowHandle window, int id) const { return id == 0 ? 
 
 bool Win32Controls::create_control(WindowHandle window, const ControlSpec& spec) {
   WindowRecord* w = shared_.find(window);
-  if (!w || GetDlgItem(w->hwnd, spec.id)) return false;
+  if (!w || shared_.control(window, spec.id)) return false;
   auto record = create_control_window(w->hwnd, spec);
   if (!record) return false;
   // A record left under the id is of a control the system has destroyed.
@@ -22,7 +23,9 @@ bool Win32Controls::create_control(WindowHandle window, const ControlSpec& spec)
   return true;
 }
 
-bool Win32Controls::control_exists(WindowHandle window, int id) { return child(window, id) != nullptr; }
+bool Win32Controls::control_exists(WindowHandle window, int id) {
+  return id != 0 && shared_.live_record(window, id) != nullptr;
+}
 
 std::optional<ControlClass> Win32Controls::control_class(WindowHandle window, int id) {
   const Win32Control* c = shared_.control_record(window, id);
@@ -64,7 +67,13 @@ std::optional<FontSpec> Win32Controls::control_font(WindowHandle window, int id)
   return c ? c->font() : std::nullopt;
 }
 
-Win32Control* Win32Controls::record(WindowHandle window, int id) { return shared_.control_record(window, id); }
+// A class object's own operations release a held list where they must
+// (held_redraw.h); an operation on another control releases it here.
+Win32Control* Win32Controls::record(WindowHandle window, int id) {
+  Win32Control* c = shared_.live_record(window, id);
+  if (!c || !held_redraw::holds(c->hwnd())) held_redraw::release();
+  return c;
+}
 
 void Win32Controls::set_control_colours(WindowHandle window, int id, const ControlColours& colours) {
   if (Win32Control* c = shared_.control_record(window, id)) c->set_colours(colours);

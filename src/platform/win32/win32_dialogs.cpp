@@ -4,11 +4,14 @@
 
 #include <algorithm>
 
+#include "platform/win32/controls/held_redraw.h"
+
 namespace tarn::platform::win32 {
 
 void Win32Dialogs::message_box(WindowHandle owner, const std::string& text, const std::string& caption,
                                unsigned flags) {
   const unsigned shown = flags == 0 ? MB_OK | MB_ICONEXCLAMATION : flags;
+  held_redraw::release();  // the box's own loop paints the windows under it
   if (shared_.hooks.message_box) {
     shared_.hooks.message_box({caption, text, shown});
     return;
@@ -17,6 +20,7 @@ void Win32Dialogs::message_box(WindowHandle owner, const std::string& text, cons
 }
 
 std::string Win32Dialogs::run_file_dialog(WindowHandle owner, const FileDialogSpec& spec, bool save) {
+  held_redraw::release();
   if (shared_.hooks.file_dialog) return shared_.hooks.file_dialog(spec);
   std::string filter = spec.filter;
   std::replace(filter.begin(), filter.end(), '|', '\0');

@@ -70,11 +70,18 @@ struct WindowRecord {
 
 class Win32Shared {
  public:
+  // Every lookup but the live ones first lets a list being filled redraw
+  // (held_redraw.h): whatever is done next may show the window.
   WindowRecord* find(WindowHandle window) const;
   // The window itself for id 0, else its child with the id.
   HWND control(WindowHandle window, int id) const;
   // The record of a control the layer created, while its window lives.
   Win32Control* control_record(WindowHandle window, int id) const;
+  // The same without the release, for finding whether a window or control
+  // exists, a control's class object, or the record a message is for: none
+  // of them shows anything of the window.
+  WindowRecord* live_window(WindowHandle window) const;
+  Win32Control* live_record(WindowHandle window, int id) const;
   // The window's own HWND; null for one that is not open.
   HWND native_window(WindowHandle window) const;
 

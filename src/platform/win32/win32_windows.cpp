@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "platform/win32/controls/held_redraw.h"
 #include "platform/win32/win32_controls.h"
 #include "platform/win32/win32_menus.h"
 #include "platform/win32/win32_source_editor.h"
@@ -109,9 +110,11 @@ Event event_of(UINT message, WPARAM wparam, LPARAM lparam) {
   return e;
 }
 
+// A list a handler filled repaints before the next message is taken.
 void pump_one(MSG& msg) {
   TranslateMessage(&msg);
   DispatchMessageA(&msg);
+  held_redraw::release();
 }
 
 }  // namespace
@@ -149,7 +152,7 @@ void Win32Windows::close_window(WindowHandle window) {
 }
 
 bool Win32Windows::window_exists(WindowHandle window) {
-  const WindowRecord* w = shared_.find(window);
+  const WindowRecord* w = shared_.live_window(window);
   return w && w->hwnd && IsWindow(w->hwnd);
 }
 
@@ -157,6 +160,7 @@ bool Win32Windows::window_exists(WindowHandle window) {
 // the queue was told to quit.
 bool Win32Windows::wait() {
   MSG msg;
+  held_redraw::release();
   if (quit_seen_) return false;
   if (shared_.hooks.idle && !PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) shared_.hooks.idle();
   const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
@@ -171,6 +175,7 @@ bool Win32Windows::wait() {
 
 void Win32Windows::dispatch_pending() {
   MSG msg;
+  held_redraw::release();
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
     if (msg.message == WM_QUIT) {
       quit_seen_ = true;
@@ -273,19 +278,19 @@ LRESULT Win32Windows::on_message(WindowRecord& w, HWND hwnd, UINT message, WPARA
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORSCROLLBAR:
     case WM_CTLCOLORSTATIC:
-      if (WindowRecord* still = shared_.find(handle)) {
+      if (WindowRecord* still = shared_.live_window(handle)) {
         LRESULT brush = 0;
         HWND from = reinterpret_cast<HWND>(lparam);
         if (controls_.answer_colour_request(*still, from, reinterpret_cast<HDC>(wparam), brush)) return brush;
       }
       break;
     case WM_DRAWITEM:
-      if (WindowRecord* still = shared_.find(handle)) {
+      if (WindowRecord* still = shared_.live_window(handle)) {
         if (controls_.draw_control(*still, *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam))) return TRUE;
       }
       break;
     case WM_PAINT:
-      if (WindowRecord* still = shared_.find(handle)) {
+      if (WindowRecord* still = shared_.live_window(handle)) {
         still->canvas->paint();
         return 0;
       }

@@ -211,7 +211,9 @@ void bar_buttons(Bitmap& b, const Rect& r, bool vertical, const ScrollState& s, 
   const int room = length - 2 * arrow - thumb_length;
   if (room < 0 || !enabled) return;
   const long long span = static_cast<long long>(s.max) - s.min;
-  const long long offset = span <= 0 ? 0 : static_cast<long long>(room) * (static_cast<long long>(s.position) - s.min) / span;
+  // The room times the share of the range, rounded to the nearest pixel.
+  const long long offset =
+      span <= 0 ? 0 : (2LL * room * (static_cast<long long>(s.position) - s.min) + span) / (2 * span);
   const int at = arrow + static_cast<int>(offset);
   const Rect thumb = vertical ? Rect{r.x, r.y + at, r.width, thumb_length} : Rect{r.x + at, r.y, thumb_length, r.height};
   b.fill(thumb, face);

@@ -73,16 +73,17 @@ std::unique_ptr<Win32Control> make_record(HWND hwnd, ControlClass kind) {
 
 }  // namespace
 
-Win32Control::~Win32Control() {
-  if (font_) DeleteObject(font_);
-  if (brush_) DeleteObject(brush_);
+void Win32Control::take_first_colours(const ControlColours& colours) {
+  SharedBrush b = shared_brush(colours.background);
+  if (!b) return;
+  brush_ = std::move(b);
+  colours_ = colours;
 }
 
 void Win32Control::set_colours(const ControlColours& colours) {
-  HBRUSH b = CreateSolidBrush(colours.background);
+  SharedBrush b = shared_brush(colours.background);
   if (!b) return;
-  if (brush_) DeleteObject(brush_);
-  brush_ = b;
+  brush_ = std::move(b);
   colours_ = colours;
   InvalidateRect(hwnd_, nullptr, TRUE);
 }
@@ -92,12 +93,32 @@ void Win32Control::set_notify(NotifyFlags flags) {
   watch_typed_keys(hwnd_, flags);
 }
 
+namespace {
+
+// Whether the control's whole client area is waiting to be painted, as a new
+// control's is: a redraw now would only repeat the paint that comes.
+bool whole_face_unpainted(HWND hwnd) {
+  RECT client{};
+  if (!GetClientRect(hwnd, &client) || IsRectEmpty(&client)) return false;
+  HRGN update = CreateRectRgn(0, 0, 0, 0);
+  HRGN face = CreateRectRgnIndirect(&client);
+  bool whole = false;
+  if (update && face && GetUpdateRgn(hwnd, update, FALSE) != NULLREGION) {
+    whole = CombineRgn(face, face, update, RGN_DIFF) == NULLREGION;
+  }
+  if (update) DeleteObject(update);
+  if (face) DeleteObject(face);
+  return whole;
+}
+
+}  // namespace
+
 void Win32Control::set_font(const FontSpec& spec) {
-  HFONT f = make_control_font(spec);
+  SharedFont f = shared_font(spec);
   if (!f) return;
-  SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(f), TRUE);
-  if (font_) DeleteObject(font_);
-  font_ = f;
+  const BOOL redraw = whole_face_unpainted(hwnd_) ? FALSE : TRUE;
+  SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(f.get()), redraw);
+  font_ = std::move(f);
 }
 
 std::optional<FontSpec> Win32Control::font() const {
@@ -114,14 +135,18 @@ std::unique_ptr<Win32Control> create_control_window(HWND parent, const ControlSp
                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), GetModuleHandleA(nullptr), nullptr);
   if (!child) return nullptr;
   auto record = make_record(child, spec.kind);
-  record->set_colours(class_colours(spec.kind));
+  record->take_first_colours(class_colours(spec.kind));
   return record;
 }
 
 HFONT make_control_font(const FontSpec& spec) {
-  HDC screen = GetDC(nullptr);
-  const int height = -MulDiv(spec.points, GetDeviceCaps(screen, LOGPIXELSY), 72);
-  ReleaseDC(nullptr, screen);
+  static const int pixels_per_inch = [] {
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+  }();
+  const int height = -MulDiv(spec.points, pixels_per_inch, 72);
   const std::string face = spec.face.substr(0, LF_FACESIZE - 1);
   return CreateFontA(height, 0, 0, 0, spec.weight, (spec.style & font_style::italic) != 0,
                      (spec.style & font_style::underline) != 0, (spec.style & font_style::strikeout) != 0,

@@ -20,6 +20,7 @@
 
 #include "platform/control_registry.h"
 #include "platform/controls.h"
+#include "platform/win32/controls/shared_gdi.h"
 
 namespace tarn::platform::win32 {
 
@@ -28,20 +29,24 @@ namespace tarn::platform::win32 {
 class Win32Control {
  public:
   Win32Control(HWND hwnd, ControlClass kind) : hwnd_(hwnd), kind_(kind) {}
-  virtual ~Win32Control();
+  virtual ~Win32Control() = default;
   Win32Control(const Win32Control&) = delete;
   Win32Control& operator=(const Win32Control&) = delete;
 
   HWND hwnd() const { return hwnd_; }
   ControlClass kind() const { return kind_; }
-  // The control redraws in the font, and the font it had is released.
+  // The control takes the font, redrawn in it unless its whole face is still
+  // to be painted, and the font it had is released.
   void set_font(const FontSpec& spec);
   virtual std::optional<FontSpec> font() const;
   // The colours the window answers the control's colour requests with, and
-  // its background brush, replaced (and the old one released) with them.
+  // its background brush, replaced (and the old one released) with them;
+  // the control is repainted in them unless it is new.
   void set_colours(const ControlColours& colours);
   const ControlColours& colours() const { return colours_; }
-  HBRUSH brush() const { return brush_; }
+  HBRUSH brush() const { return brush_.get(); }
+  // The colours of a new control, which paints in them when it first paints.
+  void take_first_colours(const ControlColours& colours);
   void set_notify(NotifyFlags flags);
   NotifyFlags notify() const { return notify_; }
 
@@ -69,9 +74,9 @@ class Win32Control {
   ClassObjects objects_;
   HWND hwnd_;
   ControlClass kind_;
-  HFONT font_ = nullptr;
+  SharedFont font_;
   ControlColours colours_;
-  HBRUSH brush_ = nullptr;
+  SharedBrush brush_;
   NotifyFlags notify_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/win32/controls/held_redraw.h"
+
 namespace tarn::platform::win32 {
 
 const ItemMessages list_box_messages{LB_ADDSTRING, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT, LB_GETCURSEL, LB_SETCURSEL};
@@ -14,6 +16,7 @@ int Win32ItemList<Interface>::add_item(std::string_view text) {
 
 template <class Interface>
 int Win32ItemList<Interface>::item_count() {
+  held_redraw::release();
   return static_cast<int>(SendMessageA(hwnd(), m_.count, 0, 0));
 }
 
@@ -21,6 +24,7 @@ int Win32ItemList<Interface>::item_count() {
 // (LB_ERR for an index outside the list) or 0 gives empty text.
 template <class Interface>
 std::string Win32ItemList<Interface>::item_text(int index) {
+  held_redraw::release();
   const LRESULT length = SendMessageA(hwnd(), m_.text_length, static_cast<WPARAM>(index), 0);
   if (length <= 0) return {};
   std::string text(static_cast<std::size_t>(length) + 1, '\0');
@@ -32,12 +36,19 @@ std::string Win32ItemList<Interface>::item_text(int index) {
 
 template <class Interface>
 int Win32ItemList<Interface>::selected() {
+  held_redraw::release();
   return static_cast<int>(SendMessageA(hwnd(), m_.get_selection, 0, 0));
 }
 
 template <class Interface>
 void Win32ItemList<Interface>::select(int index) {
+  held_redraw::release();
   SendMessageA(hwnd(), m_.set_selection, static_cast<WPARAM>(index), 0);
+}
+
+int Win32ListBox::add_item(std::string_view text) {
+  held_redraw::hold(hwnd());
+  return Win32ItemList::add_item(text);
 }
 
 template class Win32ItemList<platform::ListBox>;

@@ -20,6 +20,7 @@ struct ItemMessages {
   UINT set_selection;
 };
 
+// Every operation but the add lets a list being filled redraw first.
 template <class Interface>
 class Win32ItemList : public Win32Control, public Interface {
  public:
@@ -40,11 +41,13 @@ extern template class Win32ItemList<platform::ComboBox>;
 
 extern const ItemMessages list_box_messages;
 
+// Rows added one after another repaint the list once (held_redraw.h).
 class Win32ListBox final : public Win32ItemList<platform::ListBox> {
  public:
   Win32ListBox(HWND hwnd, ControlClass kind) : Win32ItemList(hwnd, kind, list_box_messages) {
     offer<platform::ListBox>(this);
   }
+  int add_item(std::string_view text) override;
 };
 
 }  // namespace tarn::platform::win32

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include "platform/win32/controls/held_redraw.h"
+
 namespace tarn::platform::win32 {
 
 namespace {
@@ -16,19 +18,23 @@ LPARAM address(T* p) {
 }  // namespace
 
 void Win32ListView::set_extended_style(std::uint32_t style) {
+  held_redraw::release();
   send(hwnd(), LVM_SETEXTENDEDLISTVIEWSTYLE, 0, static_cast<LPARAM>(style));
 }
 
 std::uint32_t Win32ListView::extended_style() {
+  held_redraw::release();
   return static_cast<std::uint32_t>(send(hwnd(), LVM_GETEXTENDEDLISTVIEWSTYLE));
 }
 
 int Win32ListView::string_width(std::string_view text) {
+  held_redraw::release();
   const std::string z(text);
   return static_cast<int>(send(hwnd(), LVM_GETSTRINGWIDTHA, 0, address(z.c_str())));
 }
 
 void Win32ListView::insert_column(int index, std::string_view title) {
+  held_redraw::release();
   std::string z(title);
   LVCOLUMNA column{};
   column.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
@@ -40,11 +46,13 @@ void Win32ListView::insert_column(int index, std::string_view title) {
 }
 
 int Win32ListView::column_count() {
+  held_redraw::release();
   HWND header = reinterpret_cast<HWND>(send(hwnd(), LVM_GETHEADER));
   return header ? static_cast<int>(send(header, HDM_GETITEMCOUNT)) : 0;
 }
 
 ListView::Column Win32ListView::column(int index) {
+  held_redraw::release();
   char title[256] = {};
   LVCOLUMNA column{};
   column.mask = LVCF_WIDTH | LVCF_TEXT;
@@ -55,10 +63,12 @@ ListView::Column Win32ListView::column(int index) {
 }
 
 void Win32ListView::set_column_width(int index, int width) {
+  held_redraw::release();
   send(hwnd(), LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(index), MAKELPARAM(width, 0));
 }
 
 int Win32ListView::insert_row(int index, std::string_view text) {
+  held_redraw::hold(hwnd());
   std::string z(text);
   LVITEMA item{};
   item.mask = LVIF_TEXT;
@@ -68,9 +78,13 @@ int Win32ListView::insert_row(int index, std::string_view text) {
   return static_cast<int>(send(hwnd(), LVM_INSERTITEMA, 0, address(&item)));
 }
 
-int Win32ListView::row_count() { return static_cast<int>(send(hwnd(), LVM_GETITEMCOUNT)); }
+int Win32ListView::row_count() {
+  held_redraw::release();
+  return static_cast<int>(send(hwnd(), LVM_GETITEMCOUNT));
+}
 
 bool Win32ListView::set_cell(int row, int column, std::string_view text) {
+  held_redraw::hold(hwnd());
   std::string z(text);
   LVITEMA item{};
   item.iSubItem = column;
@@ -81,6 +95,7 @@ bool Win32ListView::set_cell(int row, int column, std::string_view text) {
 // A cell can hold more than a string variable; the buffer takes what the
 // list view gives and the caller cuts it.
 std::string Win32ListView::cell(int row, int column) {
+  held_redraw::release();
   std::string text(1024, '\0');
   LVITEMA item{};
   item.iSubItem = column;
@@ -92,10 +107,12 @@ std::string Win32ListView::cell(int row, int column) {
 }
 
 bool Win32ListView::row_selected(int row) {
+  held_redraw::release();
   return send(hwnd(), LVM_GETITEMSTATE, static_cast<WPARAM>(row), LVIS_SELECTED) != 0;
 }
 
 void Win32ListView::select_rows(const std::vector<int>& rows) {
+  held_redraw::release();
   LVITEMA none{};
   none.stateMask = LVIS_SELECTED;
   none.state = 0;

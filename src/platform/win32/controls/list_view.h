@@ -10,6 +10,8 @@
 
 namespace tarn::platform::win32 {
 
+// Rows and cells written one after another repaint the list once
+// (held_redraw.h); every other operation lets it redraw first.
 class Win32ListView final : public Win32Control, public platform::ListView {
  public:
   Win32ListView(HWND hwnd, ControlClass kind) : Win32Control(hwnd, kind) { offer<platform::ListView>(this); }
