@@ -18,7 +18,7 @@ std::string rows_across(platform::Canvas& c, int top, int left, int width) {
   for (int y = top; y < top + 95; ++y) {
     bool across = true;
     for (int x = left; x < left + width && across; ++x) across = c.pixel(x, y) == ink;
-    if (across) rows += (rows.empty() ? "" : " ") + std::to_string(y - top);
+    if (across) rows.append(rows.empty() ? "" : " ").append(std::to_string(y - top));
   }
   return rows;
 }
