@@ -23,6 +23,15 @@ windows_only=(src/platform/win32/ src/runner/ src/platform/headless/windows/ too
               tools/tarn/output_file_windows)
 failed=0
 
+# The counters of a source that is gone (its object left behind by an older
+# build) would be reported as never run: they go, and their objects with them.
+drop_stale() {
+  ninja -C "$1" -t cleandead >/dev/null
+  find "$1" -name '*.gcno' | while read -r f; do
+    [ -e "${f%.gcno}.o" ] || [ -e "${f%.gcno}.obj" ] || rm -f "$f" "${f%.gcno}.gcda"
+  done
+}
+
 # gcovr over one build: the totals on standard output, the table in a file.
 # Branches count the choices the code makes, not the compiler's own: those
 # to exception handlers and those it proves never taken are left out.
@@ -36,6 +45,7 @@ report() {
 
 native() {
   ./scripts/build.sh coverage
+  drop_stale build/coverage
   find build/coverage -name '*.gcda' -delete
   # This test runs tarn with a file size limit of a few kilobytes, which cuts
   # the counters tarn writes when it ends and spoils the files of every later
@@ -60,6 +70,7 @@ win32() {
   # use that one (build.sh gives it to them).
   ./scripts/build.sh native win32-coverage
   cp -f build/native/tools/tarn/tarn build/win32-coverage/tarn
+  drop_stale build/win32-coverage
   find build/win32-coverage -name '*.gcda' -delete
   (
     source scripts/wine_env.sh

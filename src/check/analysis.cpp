@@ -122,7 +122,7 @@ void collect_declarations(Analysis& a, Reporter& r) {
     }
     if (rule->first_char_check && forbidden_first.find(first.front()) != std::string_view::npos) {
       r.report("T406", li, line.column_of(1), static_cast<int>(first.size()),
-               "'" + std::string(first) + "' begins with '" + first.front() + "', which " +
+               std::string("'").append(first).append("' begins with '") + first.front() + "', which " +
                    std::string(row->keyword) + " refuses (Syntax Error)");
       continue;
     }

@@ -376,7 +376,7 @@ json LanguageServer::hover(Document& d, int line, int column) {
   if (text.empty()) {
     if (const engine::StatementRow* row = engine::find_statement(l.word(start))) {
       if (const SyntaxToken* t = token_for_word(syntax_of(*row), l, static_cast<std::size_t>(k), start + 1)) {
-        text = "`" + std::string(t->notation) + "` of `" + std::string(row->syntax) + "`";
+        text = std::string("`").append(t->notation).append("` of `").append(row->syntax).append("`");
       }
     }
   }

@@ -16,7 +16,13 @@ namespace tarn::check {
 
 namespace {
 
-std::string q(std::string_view s) { return "'" + std::string(s) + "'"; }
+// Built by appending: GCC 12 at -O3 warns falsely about "'" + std::string.
+std::string q(std::string_view s) {
+  std::string quoted = "'";
+  quoted += s;
+  quoted += '\'';
+  return quoted;
+}
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }

@@ -128,7 +128,6 @@ class ListView {
   virtual ~ListView() = default;
   // LVM_SETEXTENDEDLISTVIEWSTYLE with mask 0: the extended styles, whole.
   virtual void set_extended_style(std::uint32_t style) = 0;
-  virtual std::uint32_t extended_style() = 0;
   struct Column {
     std::string title;
     int width = 0;

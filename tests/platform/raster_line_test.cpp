@@ -26,8 +26,8 @@ struct Line {
 };
 
 std::string describe(const Line& l) {
-  return "(" + std::to_string(l.x0) + "," + std::to_string(l.y0) + ")-(" + std::to_string(l.x1) + "," +
-         std::to_string(l.y1) + ")";
+  return std::string("(").append(std::to_string(l.x0)).append(",").append(std::to_string(l.y0)).append(")-(") +
+         std::to_string(l.x1) + "," + std::to_string(l.y1) + ")";
 }
 
 // The line by the shared rule, and by the raster; the pictures and the

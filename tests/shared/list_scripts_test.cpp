@@ -114,6 +114,15 @@ INSTANTIATE_TEST_SUITE_P(
                    {"[v] ", "[v] "}},
         WindowCase{"getline_undeclared_index_before_the_control", form + "GETLINE 300 j t$",
                    {error_at("Error(ID):Varible Not Found!'j'", 1)}, 1},
+        // Given a text with a line break, a single-line rich edit keeps the
+        // first line, and reads it back with the break, as a rich edit gives
+        // each line.
+        WindowCase{"single_line_rich_edit_given_two_lines",
+                   form + "wControl WRICHEDIT 10 240 150 24 SINGLE 109\ns$ = \"one\"\nLET s$ = s$ + CRLF\n"
+                          "t$ = \"two\"\nLET s$ = s$ + t$\nSETTEXT 109 s$\nSETTEXT 106 s$\nGETLINECOUNT 109 n\n" +
+                          show("n") + "GETLINECOUNT 106 n\n" + show("n") + "GETLINE 109 0 t$\n" + show_text +
+                          "t$ = \"x\"\nGETLINE 109 1 t$\n" + show_text,
+                   {"[v]  1", "[v]  2", "[v] one\\r\\n", "[v] "}},
         WindowCase{"getline_missing_control", form + "GETLINE 300 0 t$",
                    {error_at("Error(ID):Control Not Found!'300'", 1)}, 1},
         WindowCase{"getline_undeclared_result", form + "GETLINE 105 0 q$",

@@ -137,6 +137,32 @@ TEST(ListViews, TheLowestSelectedRowIsRead) {
   EXPECT_EQ(g.number("n"), -1);
 }
 
+// A column put in between those of a list that has rows moves their cells
+// on; LVCOLUMNHSIZE -1 fits a column to its widest cell, -2 to its title as
+// well, and the last column with -2 fills the rest of the view.
+TEST(ListViews, AColumnGoesInBetweenAndColumnsFitTheirTexts) {
+  Grid g;
+  ASSERT_TRUE(g.ready());
+  g.s.run_lines("s$ = \"a far wider cell\"\nADDLVTEXT 100 1 1 s$\ns$ = \"Kind\"\nADDLVCOLUMN 100 1 s$\n"
+                "w = -1\nLVCOLUMNHSIZE 100 2 w\nLVCOLUMNHSIZE 100 0 w");
+  platform::ListView& v = g.view();
+  ASSERT_EQ(v.column_count(), 4);
+  EXPECT_EQ(v.column(1).title, "Kind");
+  EXPECT_EQ(v.column(2).title, "Size");
+  EXPECT_EQ(v.cell(1, 0), "second") << "a row's own text stays in the first column";
+  EXPECT_EQ(v.cell(1, 1), "");
+  EXPECT_EQ(v.cell(1, 2), "a far wider cell");
+  constexpr int cell_room = 12;
+  EXPECT_EQ(v.column(2).width, v.string_width("a far wider cell") + cell_room);
+  EXPECT_EQ(v.column(0).width, v.string_width("second") + cell_room);
+  g.s.run_lines("w = -2\nLVCOLUMNHSIZE 100 1 w\nLVCOLUMNHSIZE 100 2 w");
+  EXPECT_EQ(v.column(1).width, v.string_width("Kind") + 11) << "an empty column as wide as its title";
+  EXPECT_EQ(v.column(2).width, v.string_width("a far wider cell") + cell_room) << "a cell wider than the title";
+  g.s.run_lines("LVCOLUMNHSIZE 100 3 w");
+  const int others = v.column(0).width + v.column(1).width + v.column(2).width;
+  EXPECT_EQ(v.column(3).width, 300 - 2 - others) << "the last column up to the view's right edge, in its border";
+}
+
 TEST(ListViews, LongCellsAreCutToAStringVariable) {
   Grid g;
   ASSERT_TRUE(g.ready());

@@ -57,7 +57,7 @@ bool add_image(const std::string& name, const std::string& path, std::vector<Ima
                ImageRefusal& refusal) {
   std::string why;
   if (!resources::valid_image_name(name, why)) {
-    refusal.message = line(path, "'" + printable(name) + "' " + why);
+    refusal.message = line(path, std::string("'").append(printable(name)).append("' ").append(why));
     return false;
   }
   const std::u16string stored = resources::stored_name(name);

@@ -38,7 +38,7 @@ std::string env(const char* name) {
 std::string on_path(const std::string& name) {
   std::istringstream dirs(env("PATH"));
   for (std::string dir; std::getline(dirs, dir, ':');) {
-    if (dir.empty()) dir = ".";
+    if (dir.empty()) dir.push_back('.');
     const fs::path p = fs::path(dir) / name;
     if (::access(p.c_str(), X_OK) == 0) return p.string();
   }

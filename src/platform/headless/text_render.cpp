@@ -67,6 +67,8 @@ bool same_name(std::string_view a, std::string_view b) {
 }
 
 int round_div(long long a, long long b) { return static_cast<int>((a + b / 2) / b); }
+// a / b rounded down, also for a below 0 (b above 0).
+int floor_div(long long a, long long b) { return static_cast<int>(a >= 0 ? a / b : -((-a + b - 1) / b)); }
 
 // The height in pixels Windows asks the font for: points at 96 dpi, as MulDiv
 // rounds, negative for a character height.
@@ -104,8 +106,10 @@ struct LoadedFont {
   bool underline = false;
   bool strikeout = false;
   CharCodes codes = CharCodes::unicode;
-  int underline_top = 0;
+  int underline_top = 0;  // rows from the top of the text
   int underline_thickness = 1;
+  int strike_top = 0;
+  int strike_thickness = 1;
   std::array<int, 256> advance{};
   std::array<bool, 256> known{};
   // Each character's picture once drawn: coverage in sixteenths.
@@ -339,18 +343,31 @@ void TextRenderer::Impl::open(LoadedFont& f, const Candidate& c, int height) {
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(ppem));
     f.ascent = round_div(win_ascent * ppem, up);
     f.descent = round_div(win_descent * ppem, up);
-    const long position = face->underline_position;
-    const long thickness = std::max<long>(face->underline_thickness, 1);
-    f.underline_top = f.ascent + std::max(1, round_div(-position * ppem, up)) - 1;
-    f.underline_thickness = std::max(1, round_div(thickness * ppem, up));
+    // As GDI under Wine draws the lines: from the face's own positions
+    // above the baseline (the underline's from the post table, not
+    // FreeType's centre of the stem), each rounded to a pixel and the line
+    // centred on it.
+    const auto* post = static_cast<const TT_Postscript*>(FT_Get_Sfnt_Table(face, FT_SFNT_POST));
+    const long under = post ? post->underlinePosition : face->underline_position;
+    const long under_size = post ? post->underlineThickness : face->underline_thickness;
+    const auto scaled = [&](long v) { return floor_div(2LL * v * ppem + up, 2LL * up); };
+    f.underline_thickness = std::max(1, scaled(under_size));
+    f.underline_top = f.ascent - (scaled(under) + f.underline_thickness / 2);
+    f.strike_thickness = std::max(1, os2 ? scaled(os2->yStrikeoutSize) : f.underline_thickness);
+    f.strike_top = f.ascent - ((os2 ? scaled(os2->yStrikeoutPosition) : f.ascent / 2) + f.strike_thickness / 2);
   } else {
     const int strike = c.strike < face->num_fixed_sizes ? c.strike : 0;
     if (face->num_fixed_sizes > 0) FT_Select_Size(face, strike);
     f.ascent = static_cast<int>(face->size->metrics.ascender >> 6);
     f.descent = static_cast<int>(face->size->metrics.height >> 6) - f.ascent;
     if (face->num_fixed_sizes > 0) f.descent = face->available_sizes[strike].height - f.ascent;
-    f.underline_top = f.ascent + 1;
-    f.underline_thickness = 1;
+    // A face without outline metrics: the underline just below the
+    // baseline and the line through at half the ascent, as thick as a
+    // twentieth of the ascent and one.
+    f.underline_thickness = f.ascent / 20 + 1;
+    f.underline_top = f.ascent;
+    f.strike_thickness = f.underline_thickness;
+    f.strike_top = f.ascent - f.ascent / 2;
   }
 }
 
@@ -573,8 +590,7 @@ TextExtent TextRenderer::draw(Surface s, int x, int y, const FontSpec& font, std
                  paint.colour);
   }
   if (f.strikeout) {
-    const long long mid = baseline - f.ascent / 3;
-    painter.fill(left, mid, left + e.width, mid + f.underline_thickness, paint.colour);
+    painter.fill(left, top + f.strike_top, left + e.width, top + f.strike_top + f.strike_thickness, paint.colour);
   }
   return e;
 }

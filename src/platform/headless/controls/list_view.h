@@ -15,7 +15,6 @@ class ListViewControl final : public Control, public platform::ListView {
   explicit ListViewControl(const ControlSpec& spec) : Control(spec) { offer<platform::ListView>(this); }
 
   void set_extended_style(std::uint32_t style) override { extended_style_ = style; }
-  std::uint32_t extended_style() override { return extended_style_; }
 
   // A column at the end; every row gets an empty cell for it.
   void add_column(const std::string& title, int width);

@@ -22,11 +22,6 @@ void Win32ListView::set_extended_style(std::uint32_t style) {
   send(hwnd(), LVM_SETEXTENDEDLISTVIEWSTYLE, 0, static_cast<LPARAM>(style));
 }
 
-std::uint32_t Win32ListView::extended_style() {
-  held_redraw::release();
-  return static_cast<std::uint32_t>(send(hwnd(), LVM_GETEXTENDEDLISTVIEWSTYLE));
-}
-
 int Win32ListView::string_width(std::string_view text) {
   held_redraw::release();
   const std::string z(text);

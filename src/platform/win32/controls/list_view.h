@@ -16,7 +16,6 @@ class Win32ListView final : public Win32Control, public platform::ListView {
  public:
   Win32ListView(HWND hwnd, ControlClass kind) : Win32Control(hwnd, kind) { offer<platform::ListView>(this); }
   void set_extended_style(std::uint32_t style) override;
-  std::uint32_t extended_style() override;
   int string_width(std::string_view text) override;
   void insert_column(int index, std::string_view title) override;
   int column_count() override;
