@@ -9,15 +9,21 @@ const std::string StatementWords::empty_;
 const PreparedLine StatementWords::nothing_;
 
 LineTable::Slot& LineTable::grow(std::size_t i) {
-  if (i >= slots_.size()) slots_.resize(i + 1);
-  slots_[i] = std::make_unique<Slot>();
-  return *slots_[i];
+  if (i >= table_.size()) {
+    table_.resize(i + 1, &unfetched_);
+    size_ = table_.size();
+  }
+  if (table_[i] == &unfetched_) {
+    slots_.push_back(std::make_unique<Slot>());
+    table_[i] = slots_.back().get();
+  }
+  return *table_[i];
 }
 
 const std::string& LineTable::text(int index) const {
-  static const std::string empty;
+  // The slot never fetched holds the empty text.
   const auto i = static_cast<std::size_t>(index < 0 ? 0 : index);
-  return i < slots_.size() && slots_[i] ? slots_[i]->active->text : empty;
+  return (i < size_ ? *table_[i] : unfetched_).active->text;
 }
 
 namespace {

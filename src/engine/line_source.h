@@ -100,12 +100,17 @@ class LineTable {
     PreparedLine* active = &line;  // what statements read as the slot's text
   };
 
-  // Inline: the run loop asks for the current line's slot for every line.
   Slot& slot_at(int index) {
     // A negative index is past every slot as a size, and reads slot 0.
     const auto i = static_cast<std::size_t>(index);
-    if (i < slots_.size() && slots_[i]) return *slots_[i];
+    if (i < size_ && table_[i] != &unfetched_) return *table_[i];
     return grow(index < 0 ? 0 : i);
+  }
+  // Inline, for the run loop's every line: the slot, or one whose revision
+  // no text has when the line was never fetched (slot_at makes it then).
+  Slot& kept_slot(int index) {
+    const auto i = static_cast<std::size_t>(index);
+    return i < size_ ? *table_[i] : unfetched_;
   }
   // The slot's text: the cleaned line as last fetched, or as a single-line IF
   // rewrote it.
@@ -121,6 +126,11 @@ class LineTable {
   std::string delivered_;
   // Each slot by its own allocation: words point into it while the table grows.
   std::vector<std::unique_ptr<Slot>> slots_;
+  // Every line index's slot, unfetched_ for a line never fetched; size_ is
+  // its size, kept apart so that the run loop's test is one compare.
+  std::vector<Slot*> table_;
+  std::size_t size_ = 0;
+  Slot unfetched_;
 };
 
 // The words of the line being executed: views of a prepared line. A

@@ -37,12 +37,15 @@ std::string_view cleaned_view(std::string_view delivered) {
   return delivered.substr(b);
 }
 
-// fetch_line and split_words, for a slot whose text may have changed.
-[[gnu::noinline]] void refetch(Machine& m, LineTable::Slot& s, int index, std::uint64_t revision) {
+// fetch_line and split_words, for a line whose text may have changed or was
+// never fetched.
+[[gnu::noinline]] LineTable::Slot& refetch(Machine& m, int index, std::uint64_t revision) {
+  LineTable::Slot& s = m.lines.slot_at(index);
   std::string& delivered = m.lines.fetch_buffer();
   m.layer.source.source_line(index, delivered);
   prepare_text(s.line, cleaned_view(delivered));
   s.revision = revision;
+  return s;
 }
 
 void dispatch(Machine& m, PreparedLine& p) {
@@ -160,9 +163,10 @@ void run_script(Machine& m) {
     if (r.granted_left == 0 && !grant_lines(r)) break;
     --r.granted_left;
     // A line is fetched and split again only when the text changed.
-    LineTable::Slot& s = m.lines.slot_at(r.current_line);
     const std::uint64_t revision = source.source_revision();
-    if (s.revision != revision) [[unlikely]] refetch(m, s, r.current_line, revision);
+    LineTable::Slot* kept = &m.lines.kept_slot(r.current_line);
+    if (kept->revision != revision) [[unlikely]] kept = &refetch(m, r.current_line, revision);
+    LineTable::Slot& s = *kept;
     // A true single-line IF points the slot at its statement after THEN and
     // asks for that to be dispatched on the same line.
     s.active = &s.line;
