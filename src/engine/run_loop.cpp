@@ -142,6 +142,12 @@ struct GrantSettler {
 // current_line the next line to run (past the text when the skip found no end).
 [[gnu::noinline]] bool end_line_unusually(Machine& m, LineTable::Slot& s) {
   RunState& r = m.run;
+  // A false block IF and nothing else: no statement to finish.
+  if (r.only_skip()) {
+    ++r.current_line;
+    if (r.current_line <= r.line_count) skip_block(m);
+    return false;
+  }
   if (finish_line(m, s)) return true;
   ++r.current_line;
   if (r.skip_flag && r.current_line <= r.line_count) skip_block(m);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -70,6 +71,14 @@ struct LineEndFlags {
     std::uint64_t word = 0;
     std::memcpy(&word, this, sizeof word);
     return word != 0;
+  }
+
+  // Whether the skip of a false block is all that is set, with one load.
+  bool only_skip() const {
+    constexpr std::uint64_t skip_alone = std::bit_cast<std::uint64_t>(LineEndFlags{false, false, true});
+    std::uint64_t word = 0;
+    std::memcpy(&word, this, sizeof word);
+    return word == skip_alone;
   }
 };
 static_assert(sizeof(LineEndFlags) == sizeof(std::uint64_t));
