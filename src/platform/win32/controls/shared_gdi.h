@@ -22,7 +22,7 @@ using SharedFont = std::shared_ptr<std::remove_pointer_t<HFONT>>;
 // A solid brush of the colour; null when the system has none to give.
 SharedBrush shared_brush(COLORREF colour);
 
-// The font make_control_font makes for the spec; null when it cannot.
+// The font make_control_font makes from this description; null when it cannot.
 SharedFont shared_font(const FontSpec& spec);
 
 }  // namespace tarn::platform::win32
