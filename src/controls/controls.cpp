@@ -44,8 +44,8 @@ void create_from_row(Machine& m, const ControlRow& row, const platform::Rect& re
   spec.rect = rect;
   spec.style = row.style;
   spec.ex_style = row.ex_style;
+  if (row.font_points != 0) spec.font = control_font(row.font_points);
   if (!m.layer.controls.create_control(w, spec)) return;
-  if (row.font_points != 0) m.layer.controls.set_control_font(w, id, control_font(row.font_points));
   if (row.list_view_ex_style != 0) {
     if (platform::ListView* lv = m.layer.controls.list_view(w, id)) lv->set_extended_style(row.list_view_ex_style);
   }

@@ -29,6 +29,9 @@ struct ControlSpec {
   std::uint32_t style = 0;  // Win32 style bits beyond child and visible
   std::string text;
   std::uint32_t ex_style = 0;
+  // The font the control is made with; none keeps the system's. Given here
+  // rather than set after, a layer can lay the control out once, in it.
+  std::optional<FontSpec> font = std::nullopt;
 };
 
 // BUTTON: push buttons, check boxes, radio buttons.

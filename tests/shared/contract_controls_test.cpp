@@ -87,6 +87,17 @@ TEST_F(ControlsContract, FontsReadBack) {
   layer.controls.set_control_font(w, 101, {"Courier New", 9, 400, 0});
   EXPECT_EQ(layer.controls.control_font(w, 101), (platform::FontSpec{"Courier New", 9, 400, 0}));
   EXPECT_EQ(layer.controls.control_font(w, 102), std::nullopt);
+  // Made in a font, as WCONTROL makes its controls.
+  const platform::FontSpec nine{"MS Sans Serif", 9, 400, 0};
+  int id = 103;
+  for (const ControlClass kind : {ControlClass::combo_box, ControlClass::edit}) {
+    platform::ControlSpec spec{kind, id, {0, 80, 80, 60}, 0, "", 0};
+    spec.font = nine;
+    ASSERT_TRUE(layer.controls.create_control(w, spec)) << id;
+    EXPECT_EQ(layer.controls.control_font(w, id), nine) << id;
+    EXPECT_TRUE(layer.controls.control_visible(w, id)) << id;
+    ++id;
+  }
 }
 
 TEST_F(ControlsContract, EditMarginsAndRichEditColoursReadBack) {

@@ -16,21 +16,9 @@
 
 #include "controls/control_table.h"
 #include "platform/win32/controls/control.h"
+#include "wall_clock.h"
 
-namespace {
-
-double now_ms() {
-  static LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER t;
-  QueryPerformanceCounter(&t);
-  return 1000.0 * static_cast<double>(t.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-}  // namespace
+using tarn::test::now_ms;
 
 int main(int argc, char** argv) {
   if (argc < 3) {

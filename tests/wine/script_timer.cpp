@@ -15,21 +15,9 @@
 #include "engine/machine.h"
 #include "engine/run_loop.h"
 #include "platform/win32/win32_layer.h"
+#include "wall_clock.h"
 
-namespace {
-
-double now_ms() {
-  static LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER t;
-  QueryPerformanceCounter(&t);
-  return 1000.0 * static_cast<double>(t.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-}  // namespace
+using tarn::test::now_ms;
 
 int main(int argc, char** argv) {
   if (argc < 2) {

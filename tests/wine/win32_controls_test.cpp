@@ -3,8 +3,9 @@
 // are answered with the control's colours, the layer-drawn button greys its
 // caption when disabled, Tab and Enter typed into a watched control
 // reach the window as notifications, controls of the same colours share a
-// brush that outlives none of them, and a list filled row after row shows
-// every row once the window's messages are pumped.
+// brush that outlives none of them, a list filled row after row shows
+// every row once the window's messages are pumped, and a combo box made in
+// its font comes out as one given the font after.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/control_table.h"
 #include "shared/shared_harness.h"
 #include "win32_driver.h"
 
@@ -144,10 +146,16 @@ TEST(Win32Controls, ControlsOfOneColourShareABrushThatLastsWhileAnyHoldsIt) {
   s.close_by_user();
 }
 
-// The client area as the control shows it.
-std::vector<std::uint32_t> face_of(HWND h) {
+// The pixels of a DC of the window: its client area's, or with `whole` the
+// whole window's, frame included.
+std::vector<std::uint32_t> pixels_of(HWND h, bool whole) {
   RECT r{};
-  GetClientRect(h, &r);
+  if (whole) {
+    GetWindowRect(h, &r);
+    OffsetRect(&r, -r.left, -r.top);
+  } else {
+    GetClientRect(h, &r);
+  }
   BITMAPINFO bi{};
   bi.bmiHeader.biSize = sizeof bi.bmiHeader;
   bi.bmiHeader.biWidth = r.right;
@@ -155,7 +163,7 @@ std::vector<std::uint32_t> face_of(HWND h) {
   bi.bmiHeader.biPlanes = 1;
   bi.bmiHeader.biBitCount = 32;
   bi.bmiHeader.biCompression = BI_RGB;
-  HDC window_dc = GetDC(h);
+  HDC window_dc = whole ? GetWindowDC(h) : GetDC(h);
   HDC dc = CreateCompatibleDC(window_dc);
   void* bits = nullptr;
   HBITMAP bitmap = CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
@@ -170,6 +178,9 @@ std::vector<std::uint32_t> face_of(HWND h) {
   ReleaseDC(h, window_dc);
   return face;
 }
+
+// The client area as the control shows it.
+std::vector<std::uint32_t> face_of(HWND h) { return pixels_of(h, false); }
 
 struct ListFill {
   const char* name;
@@ -224,6 +235,79 @@ TEST_P(Win32ListFill, AHiddenListStaysHidden) {
   EXPECT_FALSE(s.layer.controls.control_visible(w, 144));
   s.close_by_user();
 }
+
+struct ComboMade {
+  const char* name;
+  const char* style;
+  bool painted_first;  // made in a window that has painted, as by an event subroutine
+};
+
+const ComboMade combos_made[] = {
+    {"droplist", "DROPLIST", false},
+    {"dropdown", "DROPDOWN", false},
+    {"droplist_after_paint", "DROPLIST", true},
+    {"dropdown_after_paint", "DROPDOWN", true},
+};
+
+void PrintTo(const ComboMade& c, std::ostream* os) { *os << c.name; }
+
+class Win32ComboFont : public ::testing::TestWithParam<ComboMade> {};
+
+// WCONTROL gives a combo box its font as it makes it (144); it must come out
+// as one made without a font and given it after (145): the same height,
+// field and row heights, list, font, visibility and pixels, and the same
+// window around it.
+TEST_P(Win32ComboFont, MadeInItsFontItIsAsOneGivenTheFontAfter) {
+  const ComboMade& c = GetParam();
+  Session s;
+  s.start(win + "WAIT");
+  const auto w = s.machine.run.script_window;
+  if (c.painted_first) s.layer.windows.dispatch_pending();
+  s.run_lines(std::string("WCONTROL WCOMBOBOX 10 10 120 150 ") + c.style + " 144");
+  const controls::ControlRow* row = controls::find_control_row("WCOMBOBOX", c.style);
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(s.layer.controls.create_control(w, {row->kind, 145, {200, 10, 120, 150}, row->style, "", row->ex_style}));
+  const platform::FontSpec font{std::string(controls::control_face), row->font_points, 400, 0};
+  s.layer.controls.set_control_font(w, 145, font);
+  s.run_lines("ADDSTRING 144 \"Wide row gyp\"\nADDSTRING 145 \"Wide row gyp\"");
+  HWND made = win32(s).native_control(w, 144);
+  HWND given = win32(s).native_control(w, 145);
+  for (HWND h : {made, given}) SendMessageA(h, CB_SETCURSEL, 0, 0);
+  s.layer.windows.dispatch_pending();
+
+  EXPECT_EQ(s.layer.controls.control_font(w, 144), font);
+  EXPECT_TRUE(IsWindowVisible(made));
+  EXPECT_EQ(s.layer.controls.control_rect(w, 144).height, s.layer.controls.control_rect(w, 145).height);
+  for (const WPARAM part : {static_cast<WPARAM>(-1), WPARAM{0}}) {
+    EXPECT_EQ(SendMessageA(made, CB_GETITEMHEIGHT, part, 0), SendMessageA(given, CB_GETITEMHEIGHT, part, 0))
+        << (part == 0 ? "rows" : "field");
+  }
+  RECT made_list{}, given_list{};
+  SendMessageA(made, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&made_list));
+  SendMessageA(given, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&given_list));
+  EXPECT_EQ(made_list.bottom - made_list.top, given_list.bottom - given_list.top);
+  EXPECT_EQ(pixels_of(made, true), pixels_of(given, true));
+
+  // The window's own pixels around each: the strip a resized combo leaves is
+  // painted as the rest.
+  HWND parent = win32(s).native_window(w);
+  RECT client{};
+  GetClientRect(parent, &client);
+  const auto window = face_of(parent);
+  const auto around = [&](int left) {
+    std::vector<std::uint32_t> area;
+    for (int y = 0; y < 60; ++y) {
+      const auto at = window.begin() + y * client.right + left;
+      area.insert(area.end(), at, at + 140);
+    }
+    return area;
+  };
+  EXPECT_EQ(around(0), around(190));
+  s.close_by_user();
+}
+
+INSTANTIATE_TEST_SUITE_P(Combos, Win32ComboFont, ::testing::ValuesIn(combos_made),
+                         [](const ::testing::TestParamInfo<ComboMade>& row) { return std::string(row.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Lists, Win32ListFill, ::testing::ValuesIn(list_fills),
                          [](const ::testing::TestParamInfo<ListFill>& row) { return std::string(row.param.name); });

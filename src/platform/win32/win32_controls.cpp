@@ -19,7 +19,9 @@ bool Win32Controls::create_control(WindowHandle window, const ControlSpec& spec)
   if (!record) return false;
   // A record left under the id is of a control the system has destroyed.
   w->controls.remove(spec.id);
+  Win32Control& kept = *record;
   w->controls.add(spec.id, std::move(record));
+  finish_control_window(kept, spec);
   return true;
 }
 

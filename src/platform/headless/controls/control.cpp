@@ -107,6 +107,7 @@ std::unique_ptr<Control> make_of_class(const ControlSpec& spec) {
 std::unique_ptr<Control> make_control(const ControlSpec& spec) {
   std::unique_ptr<Control> c = make_of_class(spec);
   c->set_colours({system_colour::button_text, c->class_background()});
+  if (spec.font) c->set_font(*spec.font);
   return c;
 }
 

@@ -121,22 +121,49 @@ void Win32Control::set_font(const FontSpec& spec) {
   font_ = std::move(f);
 }
 
+void Win32Control::take_first_font(const FontSpec& spec) {
+  SharedFont f = shared_font(spec);
+  if (!f) return;
+  SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(f.get()), FALSE);
+  font_ = std::move(f);
+}
+
 std::optional<FontSpec> Win32Control::font() const {
   if (!font_) return std::nullopt;
   return spec_of_font(reinterpret_cast<HFONT>(SendMessageA(hwnd_, WM_GETFONT, 0, 0)));
 }
 
+namespace {
+
+// A combo box lays its field and list out again for a new font and resizes
+// itself to the field; shown, each of those layouts paints it and the strip
+// of the parent it leaves there and then (under Wine the font then costs 0.4
+// of the whole creation). Made hidden, it takes its font with nothing to
+// paint and is shown once, laid out in it.
+bool shown_after_its_font(const ControlSpec& spec) { return spec.font && spec.kind == ControlClass::combo_box; }
+
+}  // namespace
+
 std::unique_ptr<Win32Control> create_control_window(HWND parent, const ControlSpec& spec) {
   if (spec.kind == ControlClass::rich_edit) load_rich_edit_class();
   if (spec.kind == ControlClass::list_view) init_common_controls();
-  HWND child =
-      CreateWindowExA(spec.ex_style, class_name_of(spec.kind), spec.text.c_str(), WS_CHILD | WS_VISIBLE | spec.style,
-                      spec.rect.x, spec.rect.y, std::max(spec.rect.width, 0), std::max(spec.rect.height, 0), parent,
-                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), GetModuleHandleA(nullptr), nullptr);
+  const DWORD shown = shown_after_its_font(spec) ? 0 : WS_VISIBLE;
+  HWND child = CreateWindowExA(spec.ex_style, class_name_of(spec.kind), spec.text.c_str(),
+                               ((WS_CHILD | spec.style) & ~DWORD{WS_VISIBLE}) | shown, spec.rect.x, spec.rect.y,
+                               std::max(spec.rect.width, 0), std::max(spec.rect.height, 0), parent,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), GetModuleHandleA(nullptr),
+                               nullptr);
   if (!child) return nullptr;
   auto record = make_record(child, spec.kind);
   record->take_first_colours(class_colours(spec.kind));
   return record;
+}
+
+void finish_control_window(Win32Control& control, const ControlSpec& spec) {
+  if (!spec.font) return;
+  if (!shown_after_its_font(spec)) return control.set_font(*spec.font);
+  control.take_first_font(*spec.font);
+  ShowWindow(control.hwnd(), SW_SHOWNA);
 }
 
 HFONT make_control_font(const FontSpec& spec) {

@@ -38,6 +38,8 @@ class Win32Control {
   // The control takes the font, redrawn in it unless its whole face is still
   // to be painted, and the font it had is released.
   void set_font(const FontSpec& spec);
+  // The font of a new control not yet shown, sent without a redraw.
+  void take_first_font(const FontSpec& spec);
   virtual std::optional<FontSpec> font() const;
   // The colours the window answers the control's colour requests with, and
   // its background brush, replaced (and the old one released) with them;
@@ -80,10 +82,13 @@ class Win32Control {
   NotifyFlags notify_;
 };
 
-// A visible child window of the class (riched32 loaded before the first rich
-// edit, the common controls before the first list view) and its record with
-// the colours of its class; null when the window cannot be made.
+// A child window of the class (riched32 loaded before the first rich edit,
+// the common controls before the first list view) and its record with the
+// colours of its class; null when the window cannot be made. It is visible
+// once finish_control_window has given it the spec's font, which comes once
+// the layer keeps the record, so that what the font paints finds it.
 std::unique_ptr<Win32Control> create_control_window(HWND parent, const ControlSpec& spec);
+void finish_control_window(Win32Control& control, const ControlSpec& spec);
 
 // ANSI character set, draft quality, default pitch; the face cut to the 31
 // characters a font record holds; the height from the points at the
