@@ -98,6 +98,13 @@ class LineTable {
     std::uint64_t revision = never_fetched;
     PreparedLine line;
     PreparedLine* active = &line;  // what statements read as the slot's text
+    // Where the skip of this line's false block IF ends, for the text
+    // revision noted: the ELSE or ENDIF line, and whether that line does
+    // nothing but end the skip, so that the run may count it as run and go
+    // on after it.
+    std::uint64_t skip_revision = never_fetched;
+    std::int32_t skip_end = 0;
+    bool skip_end_passes = false;
   };
 
   Slot& slot_at(int index) {

@@ -136,6 +136,29 @@ struct GrantSettler {
   }
 };
 
+// Keeps where the skip from the slot's line ended, for this text.
+void note_skip_end(Machine& m, LineTable::Slot& s) {
+  const std::uint64_t revision = m.layer.source.source_revision();
+  const int end = m.run.current_line;
+  LineTable::Slot* e = &m.lines.kept_slot(end);
+  if (e->revision != revision) e = &refetch(m, end, revision);
+  s.skip_revision = revision;
+  s.skip_end = end;
+  s.skip_end_passes = (e->line.run == st_endif || e->line.run == st_else) && !e->line.needs_window;
+}
+
+// The skip of a false block IF that skipped to the same end before: the
+// end line, or past it, counted as run, when it only ends the skip and a
+// line of the budget is left for it.
+inline void skip_as_before(RunState& r, const LineTable::Slot& s) {
+  r.skip_flag = false;
+  r.current_line = s.skip_end;
+  if (s.skip_end_passes && r.granted_left != 0) {
+    --r.granted_left;
+    ++r.current_line;
+  }
+}
+
 // Out of the hot loop: a line that set a flag. The statements after THEN
 // of a true single-line IF, the end of the run, or the skip of a false block
 // from the next line on. True when the run returns; false otherwise, with
@@ -145,7 +168,7 @@ struct GrantSettler {
   // A false block IF and nothing else: no statement to finish.
   if (r.only_skip()) {
     ++r.current_line;
-    if (r.current_line <= r.line_count) skip_block(m);
+    if (r.current_line <= r.line_count && skip_block(m)) note_skip_end(m, s);
     return false;
   }
   if (finish_line(m, s)) return true;
@@ -178,6 +201,10 @@ void run_script(Machine& m) {
     s.active = &s.line;
     dispatch(m, s.line);
     if (r.any_line_end()) [[unlikely]] {
+      if (r.only_skip() && s.skip_revision == source.source_revision()) {
+        skip_as_before(r, s);
+        continue;
+      }
       if (end_line_unusually(m, s)) return;
       continue;
     }

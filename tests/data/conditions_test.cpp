@@ -137,5 +137,20 @@ TEST(Skipping, SurvivesTheRunAndSeesTheNewText) {
   EXPECT_EQ(run.layer.message_boxes().size(), 1u);
 }
 
+// A block skipped on every pass goes on where the text as it is now puts its
+// end, also after the text changed between two runs.
+TEST(Skipping, AKnownSkipFollowsTheNewText) {
+  ScriptRun run;
+  run_with_values(run, "FOR i = 1 TO 2\nIF a = 1\nENDIF\n" + show("after") + "\nNEXT i");
+  run.layer.source().set_source_text("FOR i = 1 TO 2\nIF a = 1\n" + show("skipped") + "\n" + show("skipped") +
+                                     "\nELSE\n" + show("else") +
+                                     "\nENDIF\nNEXT i");
+  run.machine.run.start_line = 0;
+  engine::run_script(run.machine);
+  std::vector<std::string> texts;
+  for (const auto& box : run.layer.message_boxes()) texts.push_back(box.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"after", "after", "else", "else"}));
+}
+
 }  // namespace
 }  // namespace tarn::test
