@@ -84,7 +84,11 @@ T& statement_form(PreparedLine& p, Statement owner) {
 // path, which runs only on a line it ran on before.
 template <class T>
 T* kept_form(PreparedLine& p, Statement owner) {
-  return p.form_owner == owner ? static_cast<T*>(p.form.get()) : nullptr;
+  if (p.form_owner != owner) return nullptr;
+  // A form has an owner only once it is made, so the quick path tests the
+  // owner alone.
+  if (!p.form) __builtin_unreachable();
+  return static_cast<T*>(p.form.get());
 }
 
 // One slot per line index, holding what the last fetch of the line made, for
