@@ -39,8 +39,14 @@ struct OpenLoop {
   std::int32_t counter = 0;
   std::int32_t limit = 0;
   std::int32_t step = 0;
+  // NEXT steps on without testing the 32-bit range while the counter is
+  // below this: the limit, or less where the step would leave the range.
+  // For a step that is not positive, the least value: NEXT takes its
+  // general way.
+  std::int32_t quick_below = std::numeric_limits<std::int32_t>::min();
   // The loop variable's value in the store, kept at FOR so that NEXT needs
-  // no lookup; valid while the store's generation is the one noted.
+  // no lookup; valid while the store's generation is the one noted, which
+  // is never the store's while there is no value.
   float* value = nullptr;
   std::uint64_t generation = 0;
   // Which opening of a loop this is (0: none), so that a NEXT line that
