@@ -286,6 +286,35 @@ TEST(Stops, TheLineBudgetCanEndTheRunAtTheEndOfASkip) {
   }
 }
 
+// A run started inside a statement takes its lines from the same budget:
+// the run around it counts on from what that run left, to the line.
+TEST(Stops, ARunInsideAStatementSharesTheBudget) {
+  // FOR, then three passes of a box and NEXT, then ENDSUB: 8 lines; each box
+  // runs the three lines after ENDSUB.
+  const std::string script = "FOR i = 1 TO 3\n" + show("x") + "\nNEXT i\nENDSUB\n' one\n' two\nENDSUB";
+  struct Row {
+    std::uint64_t budget;
+    engine::StopCause stopped_by;
+    std::uint64_t left;
+    int boxes;
+  };
+  for (const Row& row : {Row{1000, engine::StopCause::none, 1000 - 17, 3}, Row{10, engine::StopCause::line_budget, 0, 2},
+                         Row{17, engine::StopCause::none, 0, 3}}) {
+    ScriptRun run;
+    run.machine.run.line_budget = row.budget;
+    run.layer.on_message_box([&](const auto&) {
+      const std::int32_t line = run.machine.run.current_line;
+      run.machine.run.start_line = 4;
+      engine::run_script(run.machine);
+      run.machine.run.current_line = line;
+    });
+    run_with_values(run, script);
+    EXPECT_EQ(run.machine.run.stopped_by, row.stopped_by) << row.budget;
+    EXPECT_EQ(run.machine.run.line_budget, row.left) << row.budget;
+    EXPECT_EQ(run.layer.message_boxes().size(), static_cast<std::size_t>(row.boxes)) << row.budget;
+  }
+}
+
 // Each line run takes one line of the budget, however many run between two
 // tests of the stops, and the rest is left exact when the run ends: also when
 // the budget is used up by the last line, and when a false block is skipped.
