@@ -42,6 +42,12 @@ struct IfForm : StatementForm {
   const float* left = nullptr;
   const VarKind* right_kind = nullptr;
   const float* right = nullptr;
+  // A block IF's comparison with its right operand's kind, once its places
+  // are kept: st_if's quick path chooses by it alone.
+  enum class Quick : std::uint8_t {
+    none, equal_literal, unequal_literal, less_literal, greater_literal,
+    equal_variable, unequal_variable, less_variable, greater_variable,
+  } quick = Quick::none;
 };
 
 enum class Condition { holds, fails, no_comparison, reported };
@@ -157,6 +163,39 @@ void keep_places(Machine& m, IfForm& f) {
   const bool found = f.left_kind && f.left && (f.right_literal || (f.right_kind && f.right));
   if (!found) f.left_kind = nullptr;
   f.generation = data::vars(m).generation();
+  f.quick = IfForm::Quick::none;
+  if (found && !f.single && f.compare != IfForm::Compare::none) {
+    const int k = static_cast<int>(f.compare) + (f.right_literal ? 0 : 4);
+    f.quick = static_cast<IfForm::Quick>(k + 1);
+  }
+}
+
+// The block IF through its kept places, when the quick form applies: the
+// comparison of kept_condition, chosen by one byte.
+[[gnu::always_inline]] inline bool quick_block_if(Machine& m, const IfForm& f) {
+  using Q = IfForm::Quick;
+  if (f.quick == Q::none || f.generation != data::vars(m).generation() || *f.left_kind != VarKind::number) return false;
+  const float l = *f.left;
+  bool holds = false;
+  switch (f.quick) {
+    case Q::equal_literal: holds = l == f.literal; break;
+    case Q::unequal_literal: holds = l != f.literal; break;
+    case Q::less_literal: holds = l < f.literal; break;
+    case Q::greater_literal: holds = l > f.literal; break;
+    default: {
+      if (*f.right_kind != VarKind::number) return false;
+      const float r = *f.right;
+      switch (f.quick) {
+        case Q::equal_variable: holds = l == r; break;
+        case Q::unequal_variable: holds = l != r; break;
+        case Q::less_variable: holds = l < r; break;
+        default: holds = l > r; break;
+      }
+    }
+  }
+  m.run.error_flag = false;  // every lookup found its name
+  m.run.skip_flag = !holds;
+  return true;
 }
 
 // The comparison through the kept places, when they are valid and the
@@ -235,13 +274,7 @@ void block_if(Machine& m, IfForm& f) {
 // IF left op right            (a block, up to the next ELSE or ENDIF line)
 void st_if(Machine& m) {
   // A block IF that ran on this line before, its names still kept.
-  if (const IfForm* f = engine::kept_form<IfForm>(m.executing_line(), st_if); f && !f->single) {
-    if (const auto c = kept_condition(m, *f)) {
-      if (*c == Condition::holds) m.run.skip_flag = false;
-      if (*c == Condition::fails) m.run.skip_flag = true;
-      return;
-    }
-  }
+  if (const IfForm* f = engine::kept_form<IfForm>(m.executing_line(), st_if); f && quick_block_if(m, *f)) return;
   if_looked_up(m);
 }
 

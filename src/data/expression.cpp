@@ -344,6 +344,7 @@ void CompiledExpression::compile(std::string_view expression, std::string_view l
   // One more: the kept program's first load puts its empty top there.
   stack_.assign(deepest + 1, 0.0f);
   kept_ = false;
+  pair_ = {};
 }
 
 std::vector<std::string_view> function_names() {
@@ -491,6 +492,35 @@ void CompiledExpression::make_kept_program() {
   KeptStep end;
   end.code = Kept::end;
   kept_steps_.push_back(end);
+  note_pair();
+}
+
+void CompiledExpression::note_pair() {
+  pair_ = {};
+  const std::size_t n = kept_steps_.size();
+  if (n < 2 || n > 3) return;
+  const KeptStep& first = kept_steps_[0];
+  if (first.code != Kept::load_constant && first.code != Kept::load_variable) return;
+  Pair p;
+  if (first.code == Kept::load_variable) p.left = first.address;
+  p.left_value = first.value;
+  if (n == 2) {
+    p.op = PairOp::value;
+    pair_ = p;
+    return;
+  }
+  const KeptStep& second = kept_steps_[1];
+  switch (second.code) {
+    case Kept::add_constant: case Kept::add_variable: p.op = PairOp::add; break;
+    case Kept::subtract_constant: case Kept::subtract_variable: p.op = PairOp::subtract; break;
+    case Kept::multiply_constant: case Kept::multiply_variable: p.op = PairOp::multiply; break;
+    default: return;
+  }
+  const bool variable = second.code == Kept::add_variable || second.code == Kept::subtract_variable ||
+                        second.code == Kept::multiply_variable;
+  if (variable) p.right = second.address;
+  p.right_value = second.value;
+  pair_ = p;
 }
 
 // A kept step that calls out: a function, a division, a power or an
@@ -557,7 +587,7 @@ bool CompiledExpression::evaluate_kept(Machine& m, float& value) {
   return false;
 }
 
-bool CompiledExpression::evaluate_kept_into(Machine& m, float* out) {
+bool CompiledExpression::run_kept_into(Machine& m, float* out) {
   return run_kept<false>(m, kept_steps_.data(), 0, stack_.data(), out);
 }
 

@@ -40,7 +40,22 @@ class CompiledExpression {
   // The evaluation without lookups, once kept_for the store's generation.
   bool evaluate_kept(Machine& m, float& value);
   // The same into *out, which is written only when no failure was reported.
-  bool evaluate_kept_into(Machine& m, float* out);
+  // Inline for the commonest programs, one value or one + - * of two, which
+  // need neither the step loop nor a call.
+  bool evaluate_kept_into(Machine& m, float* out) {
+    if (pair_.op == PairOp::none) return run_kept_into(m, out);
+    const float l = pair_.left ? *pair_.left : pair_.left_value;
+    const float r = pair_.right ? *pair_.right : pair_.right_value;
+    // In single precision: rounding each exact double result once gives the
+    // same as the step loop's operations.
+    switch (pair_.op) {
+      case PairOp::value: *out = l; break;
+      case PairOp::add: *out = l + r; break;
+      case PairOp::subtract: *out = l - r; break;
+      default: *out = l * r; break;
+    }
+    return true;
+  }
 
   enum class Op : std::uint8_t {
     constant, add, subtract, multiply, divide, power, exponent, variable,
@@ -106,6 +121,8 @@ class CompiledExpression {
   template <bool Calls>
   bool run_kept(Machine& m, const KeptStep* k, float top, float* below, float* out);
   bool calling_step(Machine& m, const KeptStep& k, float& top, float*& below);
+  bool run_kept_into(Machine& m, float* out);
+  void note_pair();
   void emit(Op op, std::string_view text = {}, Fn fn = Fn::negate);
   void emit_constant(float value);
   bool is_constant(std::size_t from) const;
@@ -114,6 +131,16 @@ class CompiledExpression {
   std::vector<std::string> texts_;
   std::vector<float> stack_;
   std::vector<KeptStep> kept_steps_;
+  // The kept program when it is one value, or one + - * of two values
+  // (each a number, or a name's element when its pointer is set).
+  enum class PairOp : std::uint8_t { none, value, add, subtract, multiply };
+  struct Pair {
+    PairOp op = PairOp::none;
+    const float* left = nullptr;
+    const float* right = nullptr;
+    float left_value = 0;
+    float right_value = 0;
+  } pair_;
   // Every step has its element for this generation of the store, and none
   // is slow: the evaluation needs no lookup.
   bool kept_ = false;

@@ -1,5 +1,6 @@
 // FOR and NEXT: a counted loop over a number variable. The engine keeps the
 // table of open loops; these statements read and write the variable.
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -43,6 +44,19 @@ bool next_count(std::int32_t counter, std::int32_t step, std::int32_t& next) {
   if (sum < std::numeric_limits<std::int32_t>::min() || sum > std::numeric_limits<std::int32_t>::max()) return false;
   next = static_cast<std::int32_t>(sum);
   return true;
+}
+
+// Keeps the loop variable's value, or without one a generation that the
+// store never has, so that NEXT's quick path needs no test of the value.
+void keep_value(OpenLoop& loop, float* value, std::uint64_t generation) {
+  loop.value = value;
+  loop.generation = value ? generation : ~std::uint64_t{0};
+}
+
+// OpenLoop::quick_below for a loop's limit and step.
+std::int32_t quick_below(std::int32_t limit, std::int32_t step) {
+  if (step <= 0) return std::numeric_limits<std::int32_t>::min();
+  return std::min(limit, std::numeric_limits<std::int32_t>::max() - step + 1);
 }
 
 // The start is rounded (halves to even); a variable start needs the loop
@@ -172,6 +186,7 @@ void st_for(Machine& m) {
   loop.counter = start;
   loop.limit = limit;
   loop.step = step;
+  loop.quick_below = quick_below(limit, step);
   if (kept) {
     *f.variable = static_cast<float>(start);
     r.error_flag = false;  // the store found its variable
@@ -179,8 +194,7 @@ void st_for(Machine& m) {
     if (!data::store_number(m, m.word(1), start)) return fail(m, "Error:Variable not found!");
     keep_places(m, f);
   }
-  loop.value = f.variable ? f.variable : data::vars(m).number(m.word(1));
-  loop.generation = data::vars(m).generation();
+  keep_value(loop, f.variable ? f.variable : data::vars(m).number(m.word(1)), data::vars(m).generation());
 }
 
 namespace {
@@ -189,8 +203,7 @@ namespace {
 // entry, so the address kept at FOR is where the value goes.
 bool store_loop_variable(Machine& m, OpenLoop& loop, std::string_view name, std::int32_t value) {
   if (!loop.value || loop.generation != data::vars(m).generation()) {
-    loop.value = data::vars(m).number(name);
-    loop.generation = data::vars(m).generation();
+    keep_value(loop, data::vars(m).number(name), data::vars(m).generation());
   }
   m.run.error_flag = loop.value == nullptr;
   if (loop.value) *loop.value = static_cast<float>(value);
@@ -201,6 +214,7 @@ void close_loop(RunState& r, OpenLoop& loop) {
   loop.counter = 0;
   loop.limit = 0;
   loop.step = 0;
+  loop.quick_below = std::numeric_limits<std::int32_t>::min();
   --r.for_depth;
 }
 
@@ -252,9 +266,8 @@ void st_next(Machine& m) {
   // The pass of a loop that goes on, on a line that matched it before.
   if (const NextForm* f = engine::kept_form<NextForm>(m.executing_line(), st_next); f && r.for_depth > 0) {
     OpenLoop& loop = r.loops[static_cast<std::size_t>(r.for_depth)];
-    std::int32_t next = 0;
-    if (loop.serial == f->matched && loop.counter < loop.limit && loop.value &&
-        loop.generation == data::vars(m).generation() && next_count(loop.counter, loop.step, next)) {
+    if (loop.serial == f->matched && loop.counter < loop.quick_below && loop.generation == data::vars(m).generation()) {
+      const std::int32_t next = loop.counter + loop.step;
       loop.counter = next;
       *loop.value = static_cast<float>(next);
       r.error_flag = false;  // the store found its variable

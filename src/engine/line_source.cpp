@@ -6,7 +6,7 @@
 namespace tarn::engine {
 
 const std::string StatementWords::empty_;
-const PreparedLine StatementWords::nothing_;
+PreparedLine StatementWords::nothing_;
 
 LineTable::Slot& LineTable::grow(std::size_t i) {
   if (i >= table_.size()) {
@@ -18,12 +18,6 @@ LineTable::Slot& LineTable::grow(std::size_t i) {
     table_[i] = slots_.back().get();
   }
   return *table_[i];
-}
-
-const std::string& LineTable::text(int index) const {
-  // The slot never fetched holds the empty text.
-  const auto i = static_cast<std::size_t>(index < 0 ? 0 : index);
-  return (i < size_ ? *table_[i] : unfetched_).active->text;
 }
 
 namespace {
@@ -80,7 +74,7 @@ void PreparedLine::split(std::string_view cleaned) {
   spans = {};
   made_ = 0;
   run = nullptr;
-  needs_window = false;
+  guarded = nullptr;
   then_part.reset();
   form_owner = nullptr;
   form.reset();

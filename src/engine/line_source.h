@@ -41,7 +41,9 @@ struct PreparedLine {
   std::array<Span, word_slots> spans{};
   int count = 1;  // blanks in the line plus one; not limited
   Statement run = nullptr;  // nullptr until prepared; a comment's for an empty line
-  bool needs_window = false;
+  // The command word's statement. For one that needs the window open, run
+  // is a guard in front of it, so that the run loop tests nothing else.
+  Statement guarded = nullptr;
   // The statement after THEN of a single-line IF on this text.
   std::unique_ptr<PreparedLine> then_part;
   // The owner's form: only the routine that made it reads it.
@@ -82,7 +84,11 @@ T& statement_form(PreparedLine& p, Statement owner) {
 // path, which runs only on a line it ran on before.
 template <class T>
 T* kept_form(PreparedLine& p, Statement owner) {
-  return p.form_owner == owner ? static_cast<T*>(p.form.get()) : nullptr;
+  if (p.form_owner != owner) return nullptr;
+  // A form has an owner only once it is made, so the quick path tests the
+  // owner alone.
+  if (!p.form) __builtin_unreachable();
+  return static_cast<T*>(p.form.get());
 }
 
 // One slot per line index, holding what the last fetch of the line made, for
@@ -98,6 +104,13 @@ class LineTable {
     std::uint64_t revision = never_fetched;
     PreparedLine line;
     PreparedLine* active = &line;  // what statements read as the slot's text
+    // Where the skip of this line's false block IF ends, for the text
+    // revision noted: the ELSE or ENDIF line, and whether that line does
+    // nothing but end the skip, so that the run may count it as run and go
+    // on after it.
+    std::uint64_t skip_revision = never_fetched;
+    std::int32_t skip_end = 0;
+    bool skip_end_passes = false;
   };
 
   Slot& slot_at(int index) {
@@ -112,14 +125,18 @@ class LineTable {
     const auto i = static_cast<std::size_t>(index);
     return i < size_ ? *table_[i] : unfetched_;
   }
-  // The slot's text: the cleaned line as last fetched, or as a single-line IF
-  // rewrote it.
-  const std::string& text(int index) const;
+  // Indexes 0 to last, all of them, so that indexed_slot needs no bound test.
+  void index_up_to(int last) {
+    if (static_cast<std::size_t>(last) >= size_) {
+      table_.resize(static_cast<std::size_t>(last) + 1, &unfetched_);
+      size_ = table_.size();
+    }
+  }
+  // kept_slot of an index from 0 to the last one made by index_up_to.
+  Slot& indexed_slot(int index) { return *table_[static_cast<std::size_t>(index)]; }
 
   // Where the line source delivers a line before it is cleaned.
   std::string& fetch_buffer() { return delivered_; }
-  // The prepared line whose statement is running: its form is the statement's.
-  PreparedLine* executing = nullptr;
 
  private:
   Slot& grow(std::size_t i);
@@ -149,10 +166,13 @@ class StatementWords {
   int count() const { return cleared_ == ~0u ? 0 : line_->count; }
 
   // The words of a prepared line, without copying: it must outlive their use.
-  void take(const PreparedLine& line) {
+  void take(PreparedLine& line) {
     line_ = &line;
     cleared_ = 0;
   }
+  // The line taken last: the one whose statement is running, whose form is
+  // the statement's.
+  PreparedLine& line() const { return *line_; }
   // Fills words 0 to 15 from a cleaned line; the rest are empty.
   void split(std::string_view text);
   // Every word empty (the count as well).
@@ -167,8 +187,8 @@ class StatementWords {
 
  private:
   static const std::string empty_;
-  static const PreparedLine nothing_;
-  const PreparedLine* line_ = &nothing_;
+  static PreparedLine nothing_;
+  PreparedLine* line_ = &nothing_;
   std::uint32_t cleared_ = 0;  // bit k: word k reads empty
   PreparedLine own_;  // for split()
 };

@@ -26,9 +26,9 @@ struct Machine {
   engine::StatementWords words;
 
   // The raw statement text: the cleaned text of the line being executed.
-  const std::string& statement_text() const { return lines.text(run.current_line); }
+  const std::string& statement_text() const { return words.line().text; }
   // The line whose statement is running, for the form the statement keeps.
-  engine::PreparedLine& executing_line() { return *lines.executing; }
+  engine::PreparedLine& executing_line() { return words.line(); }
   const std::string& word(int k) const { return words[k]; }
 
   // A subsystem's part, as the subsystem's accessor casts it. The part was

@@ -10,14 +10,20 @@ namespace tarn::engine {
 
 namespace {
 
+// The routine in front of a statement that needs the script's window.
+void run_guarded(Machine& m) {
+  if (!m.run.script_window_open) return fail(m, "Error:Window is not open!");
+  m.executing_line().guarded(m);
+}
+
 // The routine a line's command word selects: the comment's, which does
 // nothing, for an empty line or a comment, so that every line has one; the
 // assignment for a word that is no keyword.
 void choose_routine(PreparedLine& p) {
   const std::string_view command = p.view(0);
   if (const StatementRow* row = find_statement(command)) {
-    p.run = row->run;
-    p.needs_window = row->guard == Guard::window;
+    p.run = row->guard == Guard::window ? run_guarded : row->run;
+    p.guarded = row->run;
     return;
   }
   const bool nothing = p.text.empty() || command.starts_with('\'') || command.starts_with('/');
@@ -44,17 +50,13 @@ std::string_view cleaned_view(std::string_view delivered) {
   std::string& delivered = m.lines.fetch_buffer();
   m.layer.source.source_line(index, delivered);
   prepare_text(s.line, cleaned_view(delivered));
+  s.active = &s.line;
   s.revision = revision;
   return s;
 }
 
 void dispatch(Machine& m, PreparedLine& p) {
-  m.lines.executing = &p;
   m.words.take(p);
-  if (p.needs_window && !m.run.script_window_open) [[unlikely]] {
-    fail(m, "Error:Window is not open!");
-    return;
-  }
   p.run(m);
 }
 
@@ -92,7 +94,7 @@ void dispatch(Machine& m, PreparedLine& p) {
 
 void rewrite_statement(Machine& m, std::string_view text) {
   LineTable::Slot& s = m.lines.slot_at(m.run.current_line);
-  PreparedLine& from = *s.active;
+  PreparedLine& from = m.executing_line();
   if (!from.then_part) from.then_part = std::make_unique<PreparedLine>();
   if (from.then_part->text != text || !from.then_part->run) prepare_text(*from.then_part, text);
   s.active = from.then_part.get();
@@ -126,15 +128,39 @@ namespace {
 // that the budget is exact between runs and a nested run starts afresh.
 struct GrantSettler {
   RunState& r;
-  explicit GrantSettler(RunState& run) : r(run) {}
+  explicit GrantSettler(RunState& run) : r(run) { ++r.runs_under_way; }
   GrantSettler(const GrantSettler&) = delete;
   GrantSettler& operator=(const GrantSettler&) = delete;
   ~GrantSettler() {
     r.line_budget -= r.lines_granted - r.granted_left;
     r.lines_granted = 0;
     r.granted_left = 0;
+    if (--r.runs_under_way > 0) r.inner_run_ended = true;
   }
 };
+
+// Keeps where the skip from the slot's line ended, for this text.
+void note_skip_end(Machine& m, LineTable::Slot& s) {
+  const std::uint64_t revision = m.layer.source.source_revision();
+  const int end = m.run.current_line;
+  LineTable::Slot* e = &m.lines.kept_slot(end);
+  if (e->revision != revision) e = &refetch(m, end, revision);
+  s.skip_revision = revision;
+  s.skip_end = end;
+  s.skip_end_passes = e->line.run == st_endif || e->line.run == st_else;
+}
+
+// The skip of a false block IF that skipped to the same end before: the
+// end line, or past it, counted as run, when it only ends the skip and a
+// line of the budget is left for it.
+inline void skip_as_before(RunState& r, const LineTable::Slot& s, std::uint64_t& left) {
+  r.skip_flag = false;
+  r.current_line = s.skip_end;
+  if (s.skip_end_passes && left != 0) {
+    r.granted_left = --left;
+    ++r.current_line;
+  }
+}
 
 // Out of the hot loop: a line that set a flag. The statements after THEN
 // of a true single-line IF, the end of the run, or the skip of a false block
@@ -142,10 +168,15 @@ struct GrantSettler {
 // current_line the next line to run (past the text when the skip found no end).
 [[gnu::noinline]] bool end_line_unusually(Machine& m, LineTable::Slot& s) {
   RunState& r = m.run;
+  // The statement after THEN lasts as the slot's text only for this line.
+  struct Restore {
+    LineTable::Slot& s;
+    ~Restore() { s.active = &s.line; }
+  } restore{s};
   // A false block IF and nothing else: no statement to finish.
   if (r.only_skip()) {
     ++r.current_line;
-    if (r.current_line <= r.line_count) skip_block(m);
+    if (r.current_line <= r.line_count && skip_block(m)) note_skip_end(m, s);
     return false;
   }
   if (finish_line(m, s)) return true;
@@ -161,24 +192,39 @@ void run_script(Machine& m) {
   platform::SourceEditor& source = m.layer.source;
   const GrantSettler settle(r);
   r.line_count = source.source_line_count();
+  m.lines.index_up_to(r.line_count);
   r.current_line = r.start_line;
   // Nothing of a skipped line runs.
   if (r.skip_flag && r.current_line <= r.line_count) skip_block(m);
-  while (r.current_line <= r.line_count) {
+  // The lines of the grant left, held here and written to the run state
+  // for a run inside a statement, which may change them; it says so when it
+  // ends, so the count is read back only then.
+  std::uint64_t left = r.granted_left;
+  // Unsigned, so that the slot's index is in the table.
+  while (static_cast<std::uint32_t>(r.current_line) <= static_cast<std::uint32_t>(r.line_count)) {
     // One decrement a line for both ways of stopping a runaway script.
-    if (r.granted_left == 0 && !grant_lines(r)) break;
-    --r.granted_left;
+    if (left == 0) {
+      if (!grant_lines(r)) break;
+      left = r.granted_left;
+    }
+    r.granted_left = --left;
     // A line is fetched and split again only when the text changed.
     const std::uint64_t revision = source.source_revision();
-    LineTable::Slot* kept = &m.lines.kept_slot(r.current_line);
+    LineTable::Slot* kept = &m.lines.indexed_slot(r.current_line);
     if (kept->revision != revision) [[unlikely]] kept = &refetch(m, r.current_line, revision);
     LineTable::Slot& s = *kept;
     // A true single-line IF points the slot at its statement after THEN and
     // asks for that to be dispatched on the same line.
-    s.active = &s.line;
     dispatch(m, s.line);
     if (r.any_line_end()) [[unlikely]] {
-      if (end_line_unusually(m, s)) return;
+      if (r.only_skip() && s.skip_revision == source.source_revision()) {
+        skip_as_before(r, s, left);
+        continue;
+      }
+      const bool returns = end_line_unusually(m, s);
+      r.inner_run_ended = false;
+      left = r.granted_left;
+      if (returns) return;
       continue;
     }
     ++r.current_line;

@@ -39,8 +39,14 @@ struct OpenLoop {
   std::int32_t counter = 0;
   std::int32_t limit = 0;
   std::int32_t step = 0;
+  // NEXT steps on without testing the 32-bit range while the counter is
+  // below this: the limit, or less where the step would leave the range.
+  // For a step that is not positive, the least value: NEXT takes its
+  // general way.
+  std::int32_t quick_below = std::numeric_limits<std::int32_t>::min();
   // The loop variable's value in the store, kept at FOR so that NEXT needs
-  // no lookup; valid while the store's generation is the one noted.
+  // no lookup; valid while the store's generation is the one noted, which
+  // is never the store's while there is no value.
   float* value = nullptr;
   std::uint64_t generation = 0;
   // Which opening of a loop this is (0: none), so that a NEXT line that
@@ -63,8 +69,11 @@ struct LineEndFlags {
   bool run_ended = false;
   // Set by a true single-line IF: the rewritten statement text runs next.
   bool redispatch = false;
+  // Set when a run inside the line's statement ended: the line budget's
+  // grant is then the inner run's doing, and the run loop reads it again.
+  bool inner_run_ended = false;
   // Always false: they fill the word.
-  bool spare_[3] = {};
+  bool spare_[2] = {};
 
   // Whether any flag is set.
   bool any_line_end() const {
@@ -122,6 +131,8 @@ struct RunState : LineEndFlags {
   // stop_poll_lines lines of the budget at a time, and counts them down with
   // one decrement a line. line_budget is exact whenever no run is going on.
   std::uint64_t lines_granted = 0;
+  // Runs under way, the outermost one included.
+  std::int32_t runs_under_way = 0;
   std::uint64_t granted_left = 0;
   StopCause stopped_by = StopCause::none;
 

@@ -36,6 +36,18 @@ TEST_P(Conditions, BothForms) {
   if (row.block_runs) expected.insert(expected.begin(), "[t] block");
   EXPECT_EQ(b.boxes, expected);
   EXPECT_EQ(b.exit, 0);
+
+  // Run again, the block IF compares through the places it kept.
+  ScriptRun twice;
+  set_values(twice.machine);
+  twice.start("IF " + cond + "\n" + show("block") + "\nENDIF\n" + show("next"));
+  twice.machine.run.start_line = 0;
+  engine::run_script(twice.machine);
+  std::vector<std::string> shown;
+  for (const auto& box : twice.layer.message_boxes()) shown.push_back("[t] " + box.text);
+  const std::vector<std::string> once = expected;
+  expected.insert(expected.end(), once.begin(), once.end());
+  EXPECT_EQ(shown, expected) << "run again";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Conditions,
@@ -46,6 +58,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Conditions,
                              ConditionRow{"a < 3", true, true}, ConditionRow{"a < 2.5", false, false},
                              ConditionRow{"a > 2", true, true}, ConditionRow{"a > 2.5", false, false},
                              ConditionRow{"a = b", true, true}, ConditionRow{"c > a", false, false},
+                             ConditionRow{"a > c", true, true}, ConditionRow{"c < a", true, true},
+                             ConditionRow{"a < c", false, false}, ConditionRow{"a <> b", false, false},
                              ConditionRow{"c > -1", true, true}, ConditionRow{"c < .5", false, false},
                              ConditionRow{"z = 0.1", true, true},
                              // an operator outside the four compares nothing
@@ -135,6 +149,21 @@ TEST(Skipping, SurvivesTheRunAndSeesTheNewText) {
   engine::run_script(run.machine);
   EXPECT_TRUE(run.machine.run.skip_flag);
   EXPECT_EQ(run.layer.message_boxes().size(), 1u);
+}
+
+// A block skipped on every pass goes on where the text as it is now puts its
+// end, also after the text changed between two runs.
+TEST(Skipping, AKnownSkipFollowsTheNewText) {
+  ScriptRun run;
+  run_with_values(run, "FOR i = 1 TO 2\nIF a = 1\nENDIF\n" + show("after") + "\nNEXT i");
+  run.layer.source().set_source_text("FOR i = 1 TO 2\nIF a = 1\n" + show("skipped") + "\n" + show("skipped") +
+                                     "\nELSE\n" + show("else") +
+                                     "\nENDIF\nNEXT i");
+  run.machine.run.start_line = 0;
+  engine::run_script(run.machine);
+  std::vector<std::string> texts;
+  for (const auto& box : run.layer.message_boxes()) texts.push_back(box.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"after", "after", "else", "else"}));
 }
 
 }  // namespace

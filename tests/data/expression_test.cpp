@@ -83,6 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
         ExpressionCase{"x - (y - (x - y))", 5}, ExpressionCase{"x / (y + y)", 3}, ExpressionCase{"2 ^ (x - 1)", 4},
         ExpressionCase{"x ^ 2 * y", 4.5f}, ExpressionCase{"abs(neg) - x * sqr(16) / y", -22},
         ExpressionCase{"neg - (x - abs(neg - y))", -2.5f},
+        // One value, or one operation on two: rounded once, as a longer program.
+        ExpressionCase{"x", 3}, ExpressionCase{"x - y", 2.5f}, ExpressionCase{"2 - x", -1},
+        ExpressionCase{"y * y", 0.25f}, ExpressionCase{"neg * 2", -4}, ExpressionCase{"x + 16777216", 16777220},
         // Which occurrences are binary operators.
         ExpressionCase{"2 * -3", -6}, ExpressionCase{"2 ^ -1", 0.5f}, ExpressionCase{"5 - -3", 8},
         ExpressionCase{"+5", 5}, ExpressionCase{"5 +", 5}, ExpressionCase{"1.5E3", 1500}, ExpressionCase{"1E+2", 100},

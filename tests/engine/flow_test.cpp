@@ -273,6 +273,48 @@ TEST(Stops, TheLineBudgetEndsTheRunBeforeItsNextLine) {
   EXPECT_FALSE(run.machine.run.keep_running);
 }
 
+// A budget that runs out on the skip of a false block stops before its
+// ENDIF, the line that did not run, also once the skip is a known one.
+TEST(Stops, TheLineBudgetCanEndTheRunAtTheEndOfASkip) {
+  for (const std::uint64_t passes : {0, 1, 10}) {
+    ScriptRun run;
+    run.machine.run.line_budget = 1 + 3 * passes + 1;  // the FOR, the passes and an IF
+    run_with_values(run, "FOR i = 1 TO 100\nIF i > 1000\n' in\nENDIF\nNEXT i\n" + show("after"));
+    EXPECT_EQ(run.machine.run.stopped_by, engine::StopCause::line_budget) << passes;
+    EXPECT_EQ(run.machine.run.current_line, 3) << passes;
+    EXPECT_EQ(*data::vars(run.machine).number("i"), static_cast<float>(passes + 1)) << passes;
+  }
+}
+
+// A run started inside a statement takes its lines from the same budget:
+// the run around it counts on from what that run left, to the line.
+TEST(Stops, ARunInsideAStatementSharesTheBudget) {
+  // FOR, then three passes of a box and NEXT, then ENDSUB: 8 lines; each box
+  // runs the three lines after ENDSUB.
+  const std::string script = "FOR i = 1 TO 3\n" + show("x") + "\nNEXT i\nENDSUB\n' one\n' two\nENDSUB";
+  struct Row {
+    std::uint64_t budget;
+    engine::StopCause stopped_by;
+    std::uint64_t left;
+    int boxes;
+  };
+  for (const Row& row : {Row{1000, engine::StopCause::none, 1000 - 17, 3}, Row{10, engine::StopCause::line_budget, 0, 2},
+                         Row{17, engine::StopCause::none, 0, 3}}) {
+    ScriptRun run;
+    run.machine.run.line_budget = row.budget;
+    run.layer.on_message_box([&](const auto&) {
+      const std::int32_t line = run.machine.run.current_line;
+      run.machine.run.start_line = 4;
+      engine::run_script(run.machine);
+      run.machine.run.current_line = line;
+    });
+    run_with_values(run, script);
+    EXPECT_EQ(run.machine.run.stopped_by, row.stopped_by) << row.budget;
+    EXPECT_EQ(run.machine.run.line_budget, row.left) << row.budget;
+    EXPECT_EQ(run.layer.message_boxes().size(), static_cast<std::size_t>(row.boxes)) << row.budget;
+  }
+}
+
 // Each line run takes one line of the budget, however many run between two
 // tests of the stops, and the rest is left exact when the run ends: also when
 // the budget is used up by the last line, and when a false block is skipped.
@@ -288,6 +330,10 @@ TEST(Stops, EachLineRunTakesOneLineOfTheBudget) {
       {"FOR i = 1 TO 200\nNEXT i\n", 1000, 203},
       {"FOR i = 1 TO 200\nNEXT i\n", 203, 203},
       {"IF c > 2\n' one\n' two\nENDIF\n' after\n", 1000, 5},
+      // A block skipped again and again: its ENDIF or ELSE counts each time.
+      {"FOR i = 1 TO 100\nIF i > 1000\n' in\nENDIF\nNEXT i\n", 1000, 303},
+      {"FOR i = 1 TO 100\nIF i > 1000\n' in\nENDIF\nNEXT i\n", 303, 303},
+      {"FOR i = 1 TO 100\nIF i > 1000\n' in\nELSE\n' out\nENDIF\nNEXT i\n", 1000, 503},
   };
   for (const Row& row : rows) {
     ScriptRun run;
