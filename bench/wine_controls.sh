@@ -15,17 +15,27 @@
 # 300-control form, each a whole run of a built program (start to its STOP
 # box, which box_probe answers) less the run of the same program without them.
 #
+# Wine and its server run on one core (WINE_CPU, the last by default): a
+# request to the server then never waits for an idle core to wake, which made
+# every figure of an idle machine up to five times that of a busy one.
+# WIN32_BUILD names the Windows build timed (build/win32).
+#
 #   bench/wine_controls.sh [RUNS] [ROW...]   (after scripts/build.sh native win32)
 # Rows: pset line settext addstring addlvitem wcontrol program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ -z "${WINE_CONTROLS_PINNED:-}" ] && command -v taskset >/dev/null; then
+  export WINE_CONTROLS_PINNED=1
+  exec taskset -c "${WINE_CPU:-$(($(nproc) - 1))}" "$0" "$@"
+fi
 runs=${1:-3}
 shift || true
 rows=("$@")
 [ ${#rows[@]} -eq 0 ] && rows=(pset line settext addstring addlvitem wcontrol program)
 tarn=build/native/tools/tarn/tarn
-runner=build/win32/ScriptRunner.exe
-timer=build/win32/tests/wine/script_timer.exe
+win32=${WIN32_BUILD:-build/win32}
+runner=$win32/ScriptRunner.exe
+timer=$win32/tests/wine/script_timer.exe
 probe=build/win32/tests/wine/create_probe.exe
 box=build/win32/tests/wine/box_probe.exe
 work=$(mktemp -d)
