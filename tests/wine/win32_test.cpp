@@ -85,8 +85,9 @@ TEST(Win32Values, TheClassicColoursAreTheSystemsOwn) {
 }
 
 TEST(Win32Timers, TicksArriveUntilStopped) {
-  Win32Layer layer;
+  // Before the layer, so that the window's handler never outlives it.
   std::vector<int> ticks;
+  Win32Layer layer;
   const auto w = layer.windows().open_window({0, 0, 100, 100, 0xC00000, platform::no_window, "timer"},
                                              [&](platform::WindowHandle, const platform::Event& e) {
                                                if (e.kind == platform::event_kind::timer) ticks.push_back(e.code);
