@@ -17,7 +17,7 @@
 #
 # Wine and its server run on one core (WINE_CPU, the last by default): a
 # request to the server then never waits for an idle core to wake, which made
-# every figure of an idle machine up to five times that of a busy one.
+# every figure of an idle machine five to six times that of a busy one.
 # WIN32_BUILD names the Windows build timed (build/win32).
 #
 #   bench/wine_controls.sh [RUNS] [ROW...]   (after scripts/build.sh native win32)
