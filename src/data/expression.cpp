@@ -582,7 +582,7 @@ bool CompiledExpression::run_kept(Machine& m, const KeptStep* k, float top, floa
 // The evaluation of a line run again: every element is kept, so each step
 // is its operation alone, with nothing to look up or report but a domain.
 bool CompiledExpression::evaluate_kept(Machine& m, float& value) {
-  if (run_kept<false>(m, kept_steps_.data(), 0, stack_.data(), &value)) return true;
+  if (evaluate_kept_into(m, &value)) return true;
   value = 0;
   return false;
 }

@@ -9,10 +9,7 @@ const std::string StatementWords::empty_;
 PreparedLine StatementWords::nothing_;
 
 LineTable::Slot& LineTable::grow(std::size_t i) {
-  if (i >= table_.size()) {
-    table_.resize(i + 1, &unfetched_);
-    size_ = table_.size();
-  }
+  if (i >= table_.size()) table_.resize(i + 1, &unfetched_);
   if (table_[i] == &unfetched_) {
     slots_.push_back(std::make_unique<Slot>());
     table_[i] = slots_.back().get();

@@ -116,23 +116,16 @@ class LineTable {
   Slot& slot_at(int index) {
     // A negative index is past every slot as a size, and reads slot 0.
     const auto i = static_cast<std::size_t>(index);
-    if (i < size_ && table_[i] != &unfetched_) return *table_[i];
+    if (i < table_.size() && table_[i] != &unfetched_) return *table_[i];
     return grow(index < 0 ? 0 : i);
-  }
-  // Inline, for the run loop's every line: the slot, or one whose revision
-  // no text has when the line was never fetched (slot_at makes it then).
-  Slot& kept_slot(int index) {
-    const auto i = static_cast<std::size_t>(index);
-    return i < size_ ? *table_[i] : unfetched_;
   }
   // Indexes 0 to last, all of them, so that indexed_slot needs no bound test.
   void index_up_to(int last) {
-    if (static_cast<std::size_t>(last) >= size_) {
-      table_.resize(static_cast<std::size_t>(last) + 1, &unfetched_);
-      size_ = table_.size();
-    }
+    if (static_cast<std::size_t>(last) >= table_.size()) table_.resize(static_cast<std::size_t>(last) + 1, &unfetched_);
   }
-  // kept_slot of an index from 0 to the last one made by index_up_to.
+  // Inline, for the run loop's every line, at an index from 0 to the last
+  // one made by index_up_to: the slot, or one whose revision no text has
+  // when the line was never fetched (slot_at makes it then).
   Slot& indexed_slot(int index) { return *table_[static_cast<std::size_t>(index)]; }
 
   // Where the line source delivers a line before it is cleaned.
@@ -143,10 +136,8 @@ class LineTable {
   std::string delivered_;
   // Each slot by its own allocation: words point into it while the table grows.
   std::vector<std::unique_ptr<Slot>> slots_;
-  // Every line index's slot, unfetched_ for a line never fetched; size_ is
-  // its size, kept apart so that the run loop's test is one compare.
+  // Every line index's slot, unfetched_ for a line never fetched.
   std::vector<Slot*> table_;
-  std::size_t size_ = 0;
   Slot unfetched_;
 };
 

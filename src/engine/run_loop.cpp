@@ -128,14 +128,13 @@ namespace {
 // that the budget is exact between runs and a nested run starts afresh.
 struct GrantSettler {
   RunState& r;
-  explicit GrantSettler(RunState& run) : r(run) { ++r.runs_under_way; }
+  explicit GrantSettler(RunState& run) : r(run) {}
   GrantSettler(const GrantSettler&) = delete;
   GrantSettler& operator=(const GrantSettler&) = delete;
   ~GrantSettler() {
     r.line_budget -= r.lines_granted - r.granted_left;
     r.lines_granted = 0;
     r.granted_left = 0;
-    if (--r.runs_under_way > 0) r.inner_run_ended = true;
   }
 };
 
@@ -143,7 +142,7 @@ struct GrantSettler {
 void note_skip_end(Machine& m, LineTable::Slot& s) {
   const std::uint64_t revision = m.layer.source.source_revision();
   const int end = m.run.current_line;
-  LineTable::Slot* e = &m.lines.kept_slot(end);
+  LineTable::Slot* e = &m.lines.indexed_slot(end);
   if (e->revision != revision) e = &refetch(m, end, revision);
   s.skip_revision = revision;
   s.skip_end = end;
@@ -153,11 +152,11 @@ void note_skip_end(Machine& m, LineTable::Slot& s) {
 // The skip of a false block IF that skipped to the same end before: the
 // end line, or past it, counted as run, when it only ends the skip and a
 // line of the budget is left for it.
-inline void skip_as_before(RunState& r, const LineTable::Slot& s, std::uint64_t& left) {
+inline void skip_as_before(RunState& r, const LineTable::Slot& s) {
   r.skip_flag = false;
   r.current_line = s.skip_end;
-  if (s.skip_end_passes && left != 0) {
-    r.granted_left = --left;
+  if (s.skip_end_passes && r.granted_left != 0) {
+    --r.granted_left;
     ++r.current_line;
   }
 }
@@ -196,18 +195,11 @@ void run_script(Machine& m) {
   r.current_line = r.start_line;
   // Nothing of a skipped line runs.
   if (r.skip_flag && r.current_line <= r.line_count) skip_block(m);
-  // The lines of the grant left, held here and written to the run state
-  // for a run inside a statement, which may change them; it says so when it
-  // ends, so the count is read back only then.
-  std::uint64_t left = r.granted_left;
   // Unsigned, so that the slot's index is in the table.
   while (static_cast<std::uint32_t>(r.current_line) <= static_cast<std::uint32_t>(r.line_count)) {
     // One decrement a line for both ways of stopping a runaway script.
-    if (left == 0) {
-      if (!grant_lines(r)) break;
-      left = r.granted_left;
-    }
-    r.granted_left = --left;
+    if (r.granted_left == 0 && !grant_lines(r)) break;
+    --r.granted_left;
     // A line is fetched and split again only when the text changed.
     const std::uint64_t revision = source.source_revision();
     LineTable::Slot* kept = &m.lines.indexed_slot(r.current_line);
@@ -218,13 +210,10 @@ void run_script(Machine& m) {
     dispatch(m, s.line);
     if (r.any_line_end()) [[unlikely]] {
       if (r.only_skip() && s.skip_revision == source.source_revision()) {
-        skip_as_before(r, s, left);
+        skip_as_before(r, s);
         continue;
       }
-      const bool returns = end_line_unusually(m, s);
-      r.inner_run_ended = false;
-      left = r.granted_left;
-      if (returns) return;
+      if (end_line_unusually(m, s)) return;
       continue;
     }
     ++r.current_line;

@@ -69,11 +69,8 @@ struct LineEndFlags {
   bool run_ended = false;
   // Set by a true single-line IF: the rewritten statement text runs next.
   bool redispatch = false;
-  // Set when a run inside the line's statement ended: the line budget's
-  // grant is then the inner run's doing, and the run loop reads it again.
-  bool inner_run_ended = false;
   // Always false: they fill the word.
-  bool spare_[2] = {};
+  bool spare_[3] = {};
 
   // Whether any flag is set.
   bool any_line_end() const {
@@ -131,8 +128,6 @@ struct RunState : LineEndFlags {
   // stop_poll_lines lines of the budget at a time, and counts them down with
   // one decrement a line. line_budget is exact whenever no run is going on.
   std::uint64_t lines_granted = 0;
-  // Runs under way, the outermost one included.
-  std::int32_t runs_under_way = 0;
   std::uint64_t granted_left = 0;
   StopCause stopped_by = StopCause::none;
 

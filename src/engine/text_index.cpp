@@ -29,7 +29,9 @@ void TextIndex::refresh(platform::SourceEditor& source) {
   revision_ = revision;
 }
 
-int TextIndex::search_block_end(platform::SourceEditor& source, int from) {
+int TextIndex::next_block_end(platform::SourceEditor& source, int from) {
+  // A false block in a loop skips from the same line every pass.
+  if (built_ && revision_ == source.source_revision() && from == last_from_) return last_end_;
   refresh(source);
   const auto it = std::lower_bound(block_ends_.begin(), block_ends_.end(), from);
   last_from_ = from;

@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "engine/name_map.h"
-#include "platform/source_editor.h"
 
+namespace tarn::platform {
+class SourceEditor;
+}
 
 namespace tarn::engine {
 
@@ -18,12 +20,8 @@ class TextIndex {
   static constexpr int none = -1;
 
   // The first line at or after `from` whose first field, cleaned and
-  // upper-cased, is ELSE or ENDIF; none if there is no such line. Inline:
-  // a false block in a loop skips from the same line every pass.
-  int next_block_end(platform::SourceEditor& source, int from) {
-    if (built_ && revision_ == source.source_revision() && from == last_from_) return last_end_;
-    return search_block_end(source, from);
-  }
+  // upper-cased, is ELSE or ENDIF; none if there is no such line.
+  int next_block_end(platform::SourceEditor& source, int from);
 
   // The first line whose first field is exactly "SUB" and whose second field
   // is exactly name, read without removing leading blanks; none if no line is.
@@ -32,7 +30,6 @@ class TextIndex {
  private:
   // Rebuilds when the layer's text changed since the last build.
   void refresh(platform::SourceEditor& source);
-  int search_block_end(platform::SourceEditor& source, int from);
 
   bool built_ = false;
   std::uint64_t revision_ = 0;

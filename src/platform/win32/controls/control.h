@@ -85,8 +85,9 @@ class Win32Control {
 // A child window of the class (riched32 loaded before the first rich edit,
 // the common controls before the first list view) and its record with the
 // colours of its class; null when the window cannot be made. It is visible
-// once finish_control_window has given it the spec's font, which comes once
-// the layer keeps the record, so that what the font paints finds it.
+// once finish_control_window has given it the font it was asked for, which
+// comes once the layer keeps the record, so that what the font paints finds
+// it.
 std::unique_ptr<Win32Control> create_control_window(HWND parent, const ControlSpec& spec);
 void finish_control_window(Win32Control& control, const ControlSpec& spec);
 
