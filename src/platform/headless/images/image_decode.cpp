@@ -103,14 +103,16 @@ bool jpeg_tables_fit(Bytes b) {
   return true;
 }
 
-// Whether each PNG chunk's stated length lies within the bytes: the raster
-// decoder sizes its buffer for the data chunks from those lengths alone.
+// Whether each PNG chunk's stated length lies within the bytes, up to the
+// end chunk: the raster decoder sizes its buffer for the data chunks from
+// those lengths alone, also for a chunk cut short after its length and type.
 bool png_chunks_fit(Bytes b) {
   std::size_t at = 8;
-  while (at + 12 <= b.size()) {
+  while (at + 8 <= b.size()) {
     const std::size_t length = (std::size_t{b[at]} << 24) | (std::size_t{b[at + 1]} << 16) |
                                (std::size_t{b[at + 2]} << 8) | b[at + 3];
-    if (length > b.size() - at - 12) return false;
+    if (std::memcmp(b.data() + at + 4, "IEND", 4) == 0) return true;
+    if (b.size() - at < 12 || length > b.size() - at - 12) return false;
     at += 12 + length;
   }
   return true;
